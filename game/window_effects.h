@@ -1,0 +1,17 @@
+// What the game asks of the window that shows it. Each call takes place at once, before the
+// game's operation goes on.
+#pragma once
+
+#include <string_view>
+
+class WindowEffects {
+public:
+    virtual ~WindowEffects() = default;
+    virtual void showScore(std::string_view text) = 0;  // "score = N"
+    virtual void showLives(std::string_view text) = 0;  // "lives = N"
+    virtual void showLevel(std::string_view text) = 0;  // "Level = 1", then "level = N"
+    virtual void startTick() = 0;  // the 50 ms tick calls Dojob from now on
+    virtual void redraw() = 0;  // paint the arena from the current state
+    // The last life is gone. Runs the game-over sequence, which ends by calling newgame.
+    virtual void gameOver() = 0;
+};

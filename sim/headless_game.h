@@ -1,0 +1,60 @@
+// A game played without a window: a scripted driver at the wheel and a record of every game over.
+// The command-line simulator and the benchmarks run on it.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "game/game.h"
+#include "game/random.h"
+#include "game/window_effects.h"
+
+// Sets the four control keys from the state, like a cautious player: keeps a moderate speed and
+// steers back toward the middle of the arena whenever it strays.
+void driveTowardCentre(TGameState& state, std::int64_t tick);
+
+struct HeadlessSummary {
+    std::int64_t ticks = 0;
+    std::int64_t games = 0;  // games that ended
+    std::int32_t bestScore = 0;
+    std::int32_t highestLevel = 0;
+};
+
+class HeadlessGame final : private WindowEffects {
+public:
+    explicit HeadlessGame(std::optional<std::uint64_t> seed, bool nonstop = false);
+
+    // Called with the final score and level of each game that ends.
+    template <typename OnGameOver>
+    void play(std::int64_t ticks, OnGameOver onGameOver) {
+        for (std::int64_t t = 0; t < ticks; ++t) {
+            driveTowardCentre(game_.state(), summary_.ticks);
+            game_.Dojob();
+            ++summary_.ticks;
+            noteLevel();
+            if (ended_) {
+                ended_ = false;
+                onGameOver(lastScore_, lastLevel_, summary_.ticks);
+            }
+        }
+    }
+
+    const HeadlessSummary& summary() const { return summary_; }
+    const TGameState& state() const { return game_.state(); }
+
+private:
+    void showScore(std::string_view) override {}
+    void showLives(std::string_view) override {}
+    void showLevel(std::string_view) override {}
+    void startTick() override {}
+    void redraw() override {}
+    void gameOver() override;
+    void noteLevel();
+
+    EngineRandom random_;
+    Game game_;
+    HeadlessSummary summary_;
+    bool ended_ = false;
+    std::int32_t lastScore_ = 0;
+    std::int32_t lastLevel_ = 0;
+};
