@@ -16,6 +16,8 @@ struct TCar {
     std::int32_t wait = 0;  // ticks left standing still
     ColourValue colour = 0;
     bool active = false;  // the slot holds a car in play
+
+    bool operator==(const TCar&) const = default;
 };
 
 // The hundred car slots, numbered 1 to 100 as the rules number them.
@@ -31,6 +33,8 @@ public:
         assert(n >= 1 && n <= count);
         return slots_[static_cast<std::size_t>(n - 1)];
     }
+
+    bool operator==(const CarSlots&) const = default;
 
 private:
     std::array<TCar, count> slots_{};
@@ -76,4 +80,6 @@ struct TGameState {
     // Kept across games for the whole run of the program.
     std::int32_t best = 0;
     bool nonstop = false;
+
+    bool operator==(const TGameState&) const = default;
 };

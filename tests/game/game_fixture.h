@@ -1,0 +1,77 @@
+// A game wired to scripted random draws and a log of the window effects it asks for.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/game.h"
+
+// Hands out the draws it is given; once they run out it answers m - 1, which offers no car,
+// places no target and makes a level-up add kick time: a quiet arena.
+class ScriptedRandom final : public Random {
+public:
+    std::deque<std::int32_t> script;
+    int reseeds = 0;
+
+    std::int32_t draw(std::int32_t m) override {
+        if (script.empty()) {
+            return m - 1;
+        }
+        const std::int32_t value = script.front();
+        script.pop_front();
+        EXPECT_GE(value, 0);
+        EXPECT_LT(value, m) << "scripted draw out of range for Random(" << m << ")";
+        return value;
+    }
+    void reseed() override { ++reseeds; }
+};
+
+// Logs every effect as text; a game over starts the next game, as the window does.
+class EffectLog final : public WindowEffects {
+public:
+    Game* game = nullptr;
+    std::vector<std::string> log;
+
+    void showScore(std::string_view text) override { log.emplace_back(text); }
+    void showLives(std::string_view text) override { log.emplace_back(text); }
+    void showLevel(std::string_view text) override { log.emplace_back(text); }
+    void startTick() override { log.emplace_back("start tick"); }
+    void redraw() override { log.emplace_back("redraw"); }
+    void gameOver() override {
+        log.emplace_back("game over");
+        game->newgame();
+    }
+};
+
+class GameTest : public ::testing::Test {
+protected:
+    GameTest() : game(random, effects) {
+        effects.game = &game;
+        game.newgame();
+        effects.log.clear();
+    }
+
+    TGameState& s() { return game.state(); }
+
+    TCar& placeCar(int slot, std::int32_t x, std::int32_t y, std::int32_t dir, std::int32_t speed) {
+        TCar& car = s().cars[slot];
+        car = TCar{x, y, dir, speed, 0, Colour::red, true};
+        return car;
+    }
+
+    int count(std::string_view entry) const {
+        int n = 0;
+        for (const std::string& e : effects.log) {
+            n += e == entry ? 1 : 0;
+        }
+        return n;
+    }
+
+    ScriptedRandom random;
+    EffectLog effects;
+    Game game;
+};
