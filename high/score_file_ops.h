@@ -1,0 +1,31 @@
+// The handful of system calls a score file is read and written with, behind one seam so a
+// test can make any single step fail the way a full disk or a refused write would.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include <sys/types.h>
+
+// Each call behaves like the POSIX call it is named after: -1 and errno on failure.
+class ScoreFileOps {
+public:
+    virtual ~ScoreFileOps() = default;
+
+    // Whether the path names something other than a directory, as a file-exists test does.
+    virtual bool isFile(const std::string& path);
+    // Opens a file that is already there.
+    virtual int openExisting(const std::string& path, int flags);
+    // Creates (or empties) a file for writing, with the usual permissions less the umask.
+    virtual int createNew(const std::string& path);
+    virtual ssize_t read(int fd, void* buf, std::size_t count);
+    virtual ssize_t write(int fd, const void* buf, std::size_t count);
+    // Flushes the file's data to the disk (fsync).
+    virtual int flush(int fd);
+    virtual int close(int fd);
+    virtual int rename(const std::string& from, const std::string& to);
+    virtual int remove(const std::string& path);
+
+    // The real calls.
+    static ScoreFileOps& system();
+};

@@ -1,0 +1,45 @@
+// The high-score table in memory: eleven slots, the default entries, ranking and its file.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "high/score_file_ops.h"
+#include "high/score_record.h"
+
+class ScoreTable {
+public:
+    static constexpr int slotCount = 11;  // slot 11 only catches the entry pushed off the table
+
+    // A table never used: every slot zero, no scorefile yet.
+    ScoreTable() : ScoreTable(ScoreFileOps::system()) {}
+    explicit ScoreTable(ScoreFileOps& ops) : ops_(ops) {}
+
+    // Slots 1 to 11, best first.
+    TScore& operator[](int slot);
+    const TScore& operator[](int slot) const;
+
+    // The table last loaded or saved ("veltrix" or "nonstop").
+    const std::string& scorefile() const { return scorefile_; }
+
+    // Slots 1 to 10 get "aaa" with 117, 114, ... 90; nothing is written to disk.
+    void createscores();
+    // Reads table + ".score" into slots 1 to 10, or the default entries when there is no file.
+    void loadscores(const std::string& table);
+    // Writes slots 1 to 10 to table + ".score", replacing the old file only once the new one
+    // is safely on disk.
+    void savescores(const std::string& table);
+
+    // Places a new entry directly below the last one with a strictly greater score; the old
+    // slot 10 moves to slot 11. The UTF-8 name is cut to 7 characters.
+    void rankscore(std::string_view utf8Name, std::int32_t score);
+    // Whether a score earns a place: strictly greater than slot 10's.
+    bool qualifies(std::int32_t score) const;
+
+private:
+    ScoreFileOps& ops_;
+    std::array<TScore, slotCount> scores_{};
+    std::string scorefile_;
+};
