@@ -1,0 +1,17 @@
+// The game's notices: a small modal box with a fixed text and one OK button.
+#pragma once
+
+#include <QString>
+
+class QMessageBox;
+
+// Shows the text modally and returns when OK, Enter or Esc closes the box. A carriage return in
+// the text starts a new line. The other windows are disabled while it is open.
+void ShowMessage(const QString& text);
+
+// Shows the error's text, with a full stop added, beside a stop sign.
+void showErrorReport(const QString& errorText);
+
+// "Disk full" becomes "Disk full."; a text that already ends in a full stop, or in a character
+// that sorts before it, is left as it is.
+QString withFullStop(const QString& text);
