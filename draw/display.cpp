@@ -1,0 +1,78 @@
+// Painting the arena: the field, the ring, the ball and every car, back to front.
+#include "draw/display.h"
+
+#include <algorithm>
+#include <array>
+
+#include "game/directions.h"
+#include "game/rounding.h"
+
+namespace {
+
+constexpr int arenaWidth = 500;
+constexpr int arenaHeight = 300;
+
+// A car is 8 pixels across and 16 along its heading (s, c), centred on (x, y), with a small
+// marker in the inverse colour offset by (+2s, +2c). The player's car passes its sines as they
+// are; the computer cars pass whole numbers, for which the rounding changes nothing.
+void drawCar(Canvas& canvas, double x, double y, double s, double c, ColourValue colour) {
+    const std::array<CanvasPoint, 4> corners{{
+        {Round(x - 4 * c + 8 * s), Round(y - 4 * s - 8 * c)},
+        {Round(x + 4 * c + 8 * s), Round(y + 4 * s - 8 * c)},
+        {Round(x + 4 * c - 8 * s), Round(y + 4 * s + 8 * c)},
+        {Round(x - 4 * c - 8 * s), Round(y - 4 * s + 8 * c)},
+    }};
+    canvas.setPenColour(colour);
+    canvas.setBrushColour(colour);
+    canvas.Polygon(corners);
+
+    const ColourValue marker = Colour::white - colour;
+    const int mx = Round(x + 2 * s);
+    const int my = Round(y + 2 * c);
+    canvas.setPenColour(marker);
+    canvas.setBrushColour(marker);
+    canvas.Ellipse(mx - 2, my - 2, mx + 2, my + 2);
+}
+
+}  // namespace
+
+void display(const TGameState& state, Canvas& canvas) {
+    // The field; its black outline is the arena's border.
+    canvas.setPenColour(Colour::black);
+    canvas.setBrushColour(Colour::yellow);
+    canvas.Rectangle(0, 0, arenaWidth, arenaHeight);
+
+    // The target ring: a maroon disc, with a white centre once it has grown past 15.
+    const int r = state.holesize;
+    if (r > 0) {
+        canvas.setPenColour(Colour::maroon);
+        canvas.setBrushColour(Colour::maroon);
+        canvas.Ellipse(state.holex - r, state.holey - r, state.holex + r, state.holey + r);
+        if (r > 15) {
+            canvas.setPenColour(Colour::white);
+            canvas.setBrushColour(Colour::white);
+            canvas.Ellipse(state.holex - r + 15, state.holey - r + 15, state.holex + r - 15,
+                           state.holey + r - 15);
+        }
+    }
+
+    // The ball is the only shape besides the field with an outline of its own colour.
+    if (state.ballon) {
+        canvas.setPenColour(Colour::black);
+        canvas.setBrushColour(Colour::fuchsia);
+        canvas.Ellipse(Round(state.ballx - 5), Round(state.bally - 5), Round(state.ballx + 5),
+                       Round(state.bally + 5));
+    }
+
+    drawCar(canvas, state.carx, state.cary, msin(state.carheading), mcos(state.carheading),
+            state.carcolour);
+
+    // The rules keep carcount at 95 or below; the bound only guards the slot array.
+    const int last = std::min(state.carcount, CarSlots::count);
+    for (int n = 1; n <= last; ++n) {
+        const TCar& car = state.cars[n];
+        if (car.active) {
+            drawCar(canvas, car.x, car.y, mrsin(car.dir), mrcos(car.dir), car.colour);
+        }
+    }
+}
