@@ -1,0 +1,64 @@
+// How system errors become the codes and texts of the error report.
+#include <cerrno>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "high/score_file_error.h"
+#include "score_test_support.h"
+
+namespace {
+
+struct ErrnoCase {
+    const char* label;
+    int err;
+    int code;
+    const char* text;
+};
+
+class ScoreFileErrnoTable : public ::testing::TestWithParam<ErrnoCase> {};
+
+TEST_P(ScoreFileErrnoTable, GivesTheGamesCodeAndText) {
+    const ErrnoCase& c = GetParam();
+    const ScoreFileError e = ScoreFileError::fromErrno(c.err);
+    EXPECT_EQ(e.code(), c.code);
+    EXPECT_STREQ(e.what(), c.text);
+    EXPECT_EQ(scoreFileCodeForErrno(c.err), c.code);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Errors, ScoreFileErrnoTable,
+    ::testing::Values(ErrnoCase{"ENOENT", ENOENT, 2, "File not found"},
+                      ErrnoCase{"ENAMETOOLONG", ENAMETOOLONG, 3, "Invalid filename"},
+                      ErrnoCase{"EINVAL", EINVAL, 3, "Invalid filename"},
+                      ErrnoCase{"ENOTDIR", ENOTDIR, 3, "Invalid filename"},
+                      ErrnoCase{"EMFILE", EMFILE, 4, "Too many open files"},
+                      ErrnoCase{"ENFILE", ENFILE, 4, "Too many open files"},
+                      ErrnoCase{"EACCES", EACCES, 5, "File access denied"},
+                      ErrnoCase{"EPERM", EPERM, 5, "File access denied"},
+                      ErrnoCase{"EROFS", EROFS, 5, "File access denied"},
+                      ErrnoCase{"EISDIR", EISDIR, 5, "File access denied"},
+                      ErrnoCase{"ENOSPC", ENOSPC, 101, "Disk full"},
+                      ErrnoCase{"EDQUOT", EDQUOT, 101, "Disk full"},
+                      // Unlisted errors keep their number, even one that equals a listed code.
+                      ErrnoCase{"EIO", EIO, 5, "I/O error 5"},
+                      ErrnoCase{"EBUSY", EBUSY, 16, "I/O error 16"},
+                      ErrnoCase{"EXDEV", EXDEV, 18, "I/O error 18"}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST(ScoreFileError, CodesOfTheGameCarryTheirTexts) {
+    const std::pair<int, const char*> cases[] = {
+        {2, "File not found"},   {3, "Invalid filename"},        {4, "Too many open files"},
+        {5, "File access denied"}, {100, "Read beyond end of file"}, {101, "Disk full"},
+        {103, "I/O error 103"},  {0, "I/O error 0"},
+    };
+    for (const auto& [code, text] : cases) {
+        const ScoreFileError e(code);
+        EXPECT_EQ(e.code(), code);
+        EXPECT_STREQ(e.what(), text);
+        const std::runtime_error& asRuntime = e;
+        EXPECT_STREQ(asRuntime.what(), text);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,52 @@
+// Helpers for the score-file tests: a fresh working directory per test, file bytes, and
+// running a piece of the game as an unprivileged user.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+using Bytes = std::vector<std::uint8_t>;
+
+// Each test runs in its own empty directory, reachable by the unprivileged user, as the
+// current working directory; the old one comes back afterwards.
+class ScoreDirTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    std::filesystem::path dir_;
+
+private:
+    std::filesystem::path oldCwd_;
+};
+
+Bytes readBytes(const std::string& path);
+void writeBytes(const std::string& path, const Bytes& bytes);
+// One 12-byte record; the length byte is the name's size unless given.
+Bytes recordBytes(std::string_view latin1Name, std::int32_t score, int lengthByte = -1);
+Bytes concat(const std::vector<Bytes>& parts);
+// The names in the current directory, sorted.
+std::vector<std::string> dirEntries();
+
+// Runs the action in a child process, as uid and gid 65534 when the tests run as root, and
+// tells what happened: "ok", "error <code> <text>" for a ScoreFileError, "other <text>" for
+// any other exception, or "setup failed ..." when the user could not be changed.
+std::string outcomeAsNobody(const std::function<void()>& action);
+
+namespace {
+
+// Cases of a table show up by their label in test names and failure messages.
+template <class Case>
+    requires requires(const Case& c) { c.label; }
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.label;
+}
+
+}  // namespace
