@@ -2,8 +2,10 @@
 // leaves a half-written table behind.
 #include "high/score_file.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdint>
 
 #include <fcntl.h>
 #include <unistd.h>

@@ -56,6 +56,17 @@ TEST_F(ScoreLoad, MissingFileGivesTheDefaultTableAndWritesNothing) {
     EXPECT_TRUE(dirEntries().empty());
 }
 
+// As with a file-exists test, a directory of that name is no score file.
+TEST_F(ScoreLoad, DirectoryInTheFilesPlaceGivesTheDefaultTable) {
+    ASSERT_EQ(::mkdir("veltrix.score", 0755), 0);
+    ScoreTable table;
+    table.loadscores("veltrix");
+    for (int slot = 1; slot <= 10; ++slot) {
+        expectDefault(table, slot);
+    }
+    EXPECT_EQ(dirEntries(), (std::vector<std::string>{"veltrix.score"}));
+}
+
 struct TrailingCase {
     const char* label;
     Bytes extra;
@@ -147,6 +158,7 @@ TEST_P(ScoreFileLengthByte, ReadsSevenNameBytesAndTheNextSaveIsValid) {
 
     ScoreTable table;
     table.loadscores("veltrix");
+    EXPECT_EQ(table[1].length, 7);
     EXPECT_EQ(table[1].name(), "Maximil");
     EXPECT_EQ(table[1].score, 500);
     // The next records are where they belong: nothing past the 7 name bytes was taken.

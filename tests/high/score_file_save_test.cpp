@@ -26,7 +26,11 @@ public:
         return step_ == Step::probe ? fail() : ScoreFileOps::openExisting(path, flags);
     }
     int createNew(const std::string& path) override {
-        return step_ == Step::create ? fail() : ScoreFileOps::createNew(path);
+        if (step_ == Step::create) {
+            return fail();
+        }
+        newFd_ = ScoreFileOps::createNew(path);
+        return newFd_;
     }
     ssize_t write(int fd, const void* buf, std::size_t count) override {
         if (step_ != Step::write) {
@@ -42,9 +46,10 @@ public:
     int flush(int fd) override {
         return step_ == Step::flush ? fail() : ScoreFileOps::flush(fd);
     }
+    // Only the new file's close fails; the descriptor is gone either way, as on Linux.
     int close(int fd) override {
         const int result = ScoreFileOps::close(fd);
-        return step_ == Step::close ? fail() : result;
+        return step_ == Step::close && fd == newFd_ ? fail() : result;
     }
     int rename(const std::string& from, const std::string& to) override {
         return step_ == Step::rename ? fail() : ScoreFileOps::rename(from, to);
@@ -58,6 +63,7 @@ private:
 
     Step step_;
     int err_;
+    int newFd_ = -1;
 };
 
 struct FaultCase {
@@ -108,6 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"flushNoRoom", Step::flush, ENOSPC, 101, "Disk full"},
         FaultCase{"flushDeviceError", Step::flush, EIO, 5, "I/O error 5"},
         FaultCase{"closeOverQuota", Step::close, EDQUOT, 101, "Disk full"},
+        FaultCase{"closeDeviceError", Step::close, EIO, 5, "I/O error 5"},
         FaultCase{"renameRefused", Step::rename, EACCES, 5, "File access denied"},
         FaultCase{"renameBusy", Step::rename, EBUSY, 16, "I/O error 16"}),
     [](const auto& info) { return std::string(info.param.label); });
