@@ -207,8 +207,12 @@ void TFrmhigh::keyPressEvent(QKeyEvent* event) {
 bool TFrmhigh::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Edtname) {
         if (event->type() == QEvent::FocusIn) {
-            // The player types over the offered name; Enter alone keeps it.
-            Edtname->selectAll();
+            // Entering the box, the player types over the offered name and Enter alone keeps
+            // it. The window getting the keyboard back is no entering: a half-typed name stays.
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+                Edtname->selectAll();
+            }
         } else if (event->type() == QEvent::KeyPress) {
             const auto* key = static_cast<QKeyEvent*>(event);
             if (isEnter(key)) {
