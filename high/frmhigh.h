@@ -1,0 +1,79 @@
+// The high-score dialog: shows one table, and takes the player's name when a game earns a place.
+#pragma once
+
+#include <QDialog>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include <cstdint>
+#include <string>
+
+#include "high/score_file_ops.h"
+#include "high/score_table.h"
+
+class QCloseEvent;
+class QKeyEvent;
+class QShowEvent;
+
+// Two states while open: viewing (panel hidden, any close request closes) and entering (panel
+// shown, close requests refused until the name has been entered).
+class TFrmhigh : public QDialog {
+    Q_OBJECT
+
+public:
+    // A top-level window, hidden until a table is viewed or a score is sent; FormCreate has run.
+    TFrmhigh();
+    // The same, with the table's file calls going through the given operations.
+    explicit TFrmhigh(ScoreFileOps& ops);
+
+    // Loads the table and shows it modally for reading. A table that cannot be loaded raises
+    // ScoreFileError before anything is shown.
+    void viewscores(const std::string& table);
+    // Loads the table and, when the score earns a place, says so and shows the dialog modally
+    // for the name. A table that cannot be loaded raises ScoreFileError before anything is shown.
+    void sendscore(const std::string& table, std::int32_t score);
+    // Refills the list from slots 1 to 10: ten lines, no empty line after the last.
+    void showscores();
+    // Ranks the waiting score under the typed name, back to viewing, and saves the table. A
+    // failed save raises ScoreFileError after the list is refreshed.
+    void addscore();
+
+    // The event handlers.
+    void FormCreate();
+    void FormShow();
+    // Whether the dialog may close; while a score waits for its name it may not, and says so.
+    bool FormClose();
+    // Enter (carriage return) ranks the entry; other characters are left to the name box.
+    void EdtnameKeyPress(QChar key);
+
+    ScoreTable& scores() { return scores_; }
+    const ScoreTable& scores() const { return scores_; }
+
+    // Every way of finishing the dialog is a close request that FormClose may refuse.
+    void done(int result) override;
+    // There is no cancel: Esc, or any other rejection, leaves the dialog as it is.
+    void reject() override;
+
+    QPlainTextEdit* memscore;
+    QFrame* pnlNewhigh;
+    QLabel* lblScore;
+    QLineEdit* Edtname;
+    QPushButton* BtnOk;
+    QPushButton* btnclose;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // The panel is up: a score waits for its name.
+    bool entering() const { return !pnlNewhigh->isHidden(); }
+
+    ScoreTable scores_;
+    std::int32_t newscore = 0;
+};

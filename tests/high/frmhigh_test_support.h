@@ -1,0 +1,61 @@
+// Driving the high-score dialog as a player does: keys through its window to whatever has the
+// focus, typed text, and the list as lines.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <QStringList>
+#include <QTest>
+#include <QWidget>
+#include <QWindow>
+
+#include "high/frmhigh.h"
+#include "tests/support/scratch_dir.h"
+
+// The modal window a script step got, as the dialog under test.
+inline TFrmhigh* asDialog(QWidget* modal) {
+    auto* dialog = qobject_cast<TFrmhigh*>(modal);
+    EXPECT_NE(dialog, nullptr) << "the modal window is " << modal->metaObject()->className();
+    return dialog;
+}
+
+// A key as the keyboard sends it: to the dialog's window, which hands it to its focus widget.
+inline void press(TFrmhigh& dialog, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(dialog.windowHandle(), key, modifiers);
+}
+
+// Types the text one character at a time into the focus widget. Characters without a key of
+// their own arrive as the text of an unknown key, as an input method delivers them.
+inline void type(TFrmhigh& dialog, const QString& text) {
+    for (const uint codePoint : text.toUcs4()) {
+        const char32_t c = codePoint;
+        const QString character = QString::fromUcs4(&c, 1);
+        const Qt::Key key = codePoint < 0x80 ? QTest::asciiToKey(static_cast<char>(codePoint))
+                                             : Qt::Key_unknown;
+        QTest::sendKeyEvent(QTest::Click, dialog.windowHandle(), key, character, Qt::NoModifier);
+    }
+}
+
+// Makes the dialog the active window, so focus changes send their focus events.
+inline bool activate(TFrmhigh& dialog) {
+    dialog.activateWindow();
+    return QTest::qWaitForWindowActive(&dialog);
+}
+
+inline QStringList listLines(const TFrmhigh& dialog) {
+    return dialog.memscore->toPlainText().split(QChar('\n'));
+}
+
+// The list of a table that was never saved.
+inline const QStringList defaultLines = {
+    "aaa = 117", "aaa = 114", "aaa = 111", "aaa = 108", "aaa = 105",
+    "aaa = 102", "aaa = 99",  "aaa = 96",  "aaa = 93",  "aaa = 90",
+};
+
+// Each test in a fresh working directory, with a dialog created as the game creates it.
+class DialogTest : public ::testing::Test {
+protected:
+    ScratchDir scratch;
+    TFrmhigh Frmhigh;
+};
