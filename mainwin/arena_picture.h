@@ -1,0 +1,23 @@
+// The arena picture of the main window: shows the image the arena canvas keeps.
+#pragma once
+
+#include <QWidget>
+
+#include "draw/qt_canvas.h"
+
+class ArenaPicture final : public QWidget {
+public:
+    explicit ArenaPicture(QWidget* parent);
+
+    Canvas& canvas() { return canvas_; }
+    const QImage& image() const { return canvas_.image(); }
+    // Something was drawn: show it. The picture stays blank until the first drawing.
+    void drawn();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QtCanvas canvas_;
+    bool everDrawn_ = false;
+};

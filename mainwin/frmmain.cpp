@@ -1,0 +1,205 @@
+#include "mainwin/frmmain.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+
+#include "draw/display.h"
+#include "high/frmhigh.h"
+#include "platform/app_title.h"
+#include "platform/error_report.h"
+#include "platform/fonts.h"
+#include "platform/modal_message.h"
+
+namespace {
+
+QLabel* makeLabel(QWidget* parent, const QString& caption, int left, int top, const QFont& font,
+                  ColourValue colour) {
+    auto* label = new QLabel(caption, parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, toQColor(colour));
+    label->setPalette(palette);
+    label->move(left, top);
+    label->adjustSize();  // labels size themselves to their text
+    return label;
+}
+
+void setCaption(QLabel* label, std::string_view text) {
+    label->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    label->adjustSize();
+}
+
+}  // namespace
+
+TFrmmain::TFrmmain() : game_(random_, *this), keys_(game_.state()) {
+    setWindowTitle(applicationTitle());
+    setFont(pixelFont("MS Sans Serif", 11));
+    move(117, 77);
+    resize(576, 424);  // the 584 x 458 window less its frame
+    setFocusPolicy(Qt::StrongFocus);
+
+    picarena = new ArenaPicture(this);
+    picarena->move(30, 110);
+
+    Btnnew = new SpeedButton("New Game (F2)", this);
+    Btnnew->setGeometry(30, 50, 91, 22);
+    btnhigh = new SpeedButton("View high scores (F3)", this);
+    btnhigh->setGeometry(120, 50, 111, 22);
+    btnnonstop = new SpeedButton("Non Stop (F4)", this);
+    btnnonstop->setGeometry(230, 50, 91, 22);
+    SpeedButton1 = new SpeedButton("(P)", this);
+    SpeedButton1->setGeometry(450, 50, 51, 31);
+    SpeedButton1->setIcon(pauseGlyph());
+    SpeedButton1->setIconSize(QSize(20, 20));
+
+    const QColor windowText = palette().color(QPalette::WindowText);
+    lblnonstop = makeLabel(this, "Normal", 330, 50, pixelFont("MS Serif", 19, true),
+                           toColourValue(windowText));
+    const QFont status = pixelFont("MS Serif", 16, true);
+    lblscore = makeLabel(this, "Score", 40, 80, status, Colour::blue);
+    lbllives = makeLabel(this, "Lives", 170, 80, status, Colour::fuchsia);
+    lbllevel = makeLabel(this, "Level", 250, 80, status, Colour::blue);
+    lblhigh = makeLabel(this, "High Score = 0", 390, 80, status, Colour::fuchsia);
+    lbltitle = makeLabel(this, "Veltrix", 30, 10, pixelFont("MS Serif", 32, true), Colour::red);
+
+    Tmrgo = new QTimer(this);
+    Tmrgo->setInterval(50);
+    Tmrgo->setTimerType(Qt::PreciseTimer);
+    connect(Tmrgo, &QTimer::timeout, this, [this] { guarded([this] { Dojob(); }); });
+
+    connect(Btnnew, &QPushButton::clicked, this, [this] { guarded([this] { newgame(); }); });
+    connect(btnhigh, &QPushButton::clicked, this, [this] { guarded([this] { btnhighClick(); }); });
+    connect(btnnonstop, &QPushButton::clicked, this,
+            [this] { guarded([this] { btnnonstopClick(); }); });
+    connect(SpeedButton1, &QPushButton::clicked, this,
+            [this] { guarded([this] { SpeedButton1Click(); }); });
+
+    state().best = 0;
+    state().nonstop = false;
+}
+
+std::string TFrmmain::tableName() const {
+    return game_.state().nonstop ? "nonstop" : "veltrix";
+}
+
+void TFrmmain::newgame() { game_.newgame(); }
+
+void TFrmmain::Dojob() { game_.Dojob(); }
+
+void TFrmmain::btnhighClick() {
+    pause1(1);
+    Frmhigh_->viewscores(tableName());
+}
+
+void TFrmmain::btnnonstopClick() {
+    TGameState& s = state();
+    s.nonstop = !s.nonstop;
+    lblnonstop->setText(s.nonstop ? "Non Stop" : "Normal");
+    lblnonstop->adjustSize();
+    newgame();
+}
+
+void TFrmmain::SpeedButton1Click() { pause1(3); }
+
+void TFrmmain::pause1(int mode) {
+    if (state().lives <= 0) {
+        return;  // no game yet, or one that could not finish
+    }
+    if (mode == 1 || Tmrgo->isActive()) {
+        Tmrgo->stop();
+    } else {
+        Tmrgo->start();
+    }
+    if (!Tmrgo->isActive()) {
+        // The banner stays until the next tick redraws the arena.
+        Canvas& canvas = picarena->canvas();
+        canvas.setBrushColour(Colour::yellow);
+        canvas.textOut(50, 100, "Game Paused", "msserif", 50,
+                       toColourValue(palette().color(QPalette::WindowText)));
+        picarena->drawn();
+    }
+}
+
+void TFrmmain::FormKeyDown(int key) {
+    if (keys_.press(key)) {
+        return;
+    }
+    switch (key) {
+    case Qt::Key_F2: newgame(); break;
+    case Qt::Key_F3: btnhighClick(); break;
+    case Qt::Key_F4: btnnonstopClick(); break;
+    default: break;
+    }
+}
+
+void TFrmmain::FormKeyUp(int key, bool autoRepeat) { keys_.release(key, autoRepeat); }
+
+void TFrmmain::FormKeyPress(QChar character) {
+    if (character.toLower() == QChar('p')) {
+        pause1(3);
+    }
+}
+
+void TFrmmain::keyPressEvent(QKeyEvent* event) {
+    // The key and the character it types are two handlers: a failure in one leaves the other.
+    const int key = event->key();
+    guarded([this, key] { FormKeyDown(key); });
+    const QString text = event->text();
+    if (text.size() == 1) {
+        guarded([this, c = text.front()] { FormKeyPress(c); });
+    }
+    event->accept();
+}
+
+void TFrmmain::keyReleaseEvent(QKeyEvent* event) {
+    FormKeyUp(event->key(), event->isAutoRepeat());
+    event->accept();
+}
+
+void TFrmmain::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow()) {
+        keys_.releaseAll();
+    }
+    QWidget::changeEvent(event);
+}
+
+bool TFrmmain::event(QEvent* event) {
+    // A modal box or dialog now takes the keyboard.
+    if (event->type() == QEvent::WindowBlocked) {
+        keys_.releaseAll();
+    }
+    return QWidget::event(event);
+}
+
+void TFrmmain::showScore(std::string_view text) { setCaption(lblscore, text); }
+void TFrmmain::showLives(std::string_view text) { setCaption(lbllives, text); }
+void TFrmmain::showLevel(std::string_view text) { setCaption(lbllevel, text); }
+
+void TFrmmain::startTick() {
+    // QTimer::start restarts a running timer; the tick's period must not shift.
+    if (!Tmrgo->isActive()) {
+        Tmrgo->start();
+    }
+}
+
+void TFrmmain::redraw() {
+    display(game_.state(), picarena->canvas());
+    picarena->drawn();
+}
+
+void TFrmmain::gameOver() {
+    TGameState& s = state();
+    const std::int32_t score = s.score;
+    Tmrgo->stop();
+    ShowMessage(QStringLiteral("game over\ryour score was %1").arg(score));
+    // A table that cannot be loaded leaves the tick here: stopped, with no lives, until a new game.
+    Frmhigh_->sendscore(tableName(), score);
+    startTick();
+    if (score > s.best) {
+        s.best = score;
+        lblhigh->setText(QStringLiteral("high score = %1").arg(s.best));
+        lblhigh->adjustSize();
+    }
+    game_.newgame();
+}

@@ -1,0 +1,232 @@
+#include "tests/e2e/x_session.h"
+
+// After every Qt header: Xlib defines macros such as Status and CursorShape.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <stdexcept>
+#include <thread>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+void pause(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+// X errors (a window that vanished between two requests) are expected while windows come and go.
+int ignoreXErrors(Display*, XErrorEvent*) { return 0; }
+
+}  // namespace
+
+ChildProcess::ChildProcess(const std::vector<std::string>& argv, const std::string& workDir,
+                           const std::vector<std::string>& extraEnv) {
+    pid_ = fork();
+    if (pid_ < 0) {
+        throw std::runtime_error("fork failed");
+    }
+    if (pid_ == 0) {
+        if (!workDir.empty() && chdir(workDir.c_str()) != 0) {
+            _exit(127);
+        }
+        for (const std::string& e : extraEnv) {
+            putenv(const_cast<char*>(e.c_str()));
+        }
+        const int devNull = open("/dev/null", O_RDWR);
+        dup2(devNull, STDIN_FILENO);
+        dup2(devNull, STDOUT_FILENO);
+        std::vector<char*> args;
+        for (const std::string& a : argv) {
+            args.push_back(const_cast<char*>(a.c_str()));
+        }
+        args.push_back(nullptr);
+        execvp(args[0], args.data());
+        _exit(127);
+    }
+}
+
+ChildProcess::~ChildProcess() {
+    if (pid_ > 0 && running()) {
+        kill(pid_, SIGTERM);
+        for (int i = 0; i < 100 && running(); ++i) {
+            pause(20);
+        }
+        if (running()) {
+            kill(pid_, SIGKILL);
+            waitpid(pid_, nullptr, 0);
+        }
+    }
+}
+
+bool ChildProcess::running() {
+    if (pid_ <= 0) {
+        return false;
+    }
+    int status = 0;
+    const pid_t r = waitpid(pid_, &status, WNOHANG);
+    if (r == pid_) {
+        pid_ = -1;
+        return false;
+    }
+    return true;
+}
+
+XSession::XSession() {
+    int fds[2];
+    if (pipe(fds) != 0) {
+        return;
+    }
+    // Xvfb writes the display number it chose to the descriptor we hand it.
+    server_.emplace(std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(fds[1]),
+                                             "-screen", "0", "1024x768x24", "-nolisten", "tcp"},
+                    "", std::vector<std::string>{});
+    close(fds[1]);
+    std::string number;
+    char c = 0;
+    while (read(fds[0], &c, 1) == 1 && c != '\n') {
+        number += c;
+    }
+    close(fds[0]);
+    if (number.empty()) {
+        return;
+    }
+    name_ = ":" + number;
+    XSetErrorHandler(ignoreXErrors);
+    display_ = XOpenDisplay(name_.c_str());
+}
+
+XSession::~XSession() {
+    if (display_ != nullptr) {
+        XCloseDisplay(display_);
+    }
+}
+
+std::vector<XSession::Shown> XSession::shownWindows() {
+    std::vector<Shown> shown;
+    Window root = 0;
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &count) == 0) {
+        return shown;
+    }
+    for (unsigned int i = 0; i < count; ++i) {
+        XWindowAttributes attributes;
+        if (XGetWindowAttributes(display_, children[i], &attributes) == 0 ||
+            attributes.map_state != IsViewable) {
+            continue;
+        }
+        char* title = nullptr;
+        if (XFetchName(display_, children[i], &title) != 0 && title != nullptr) {
+            shown.push_back({children[i], title});
+            XFree(title);
+        }
+    }
+    if (children != nullptr) {
+        XFree(children);
+    }
+    return shown;
+}
+
+std::string XSession::describeShown() {
+    std::string text;
+    for (const Shown& s : shownWindows()) {
+        text += (text.empty() ? "\"" : ", \"") + s.title + "\"";
+    }
+    return text.empty() ? "none" : text;
+}
+
+std::optional<Window> XSession::waitForWindow(const std::string& title, std::vector<Window> except,
+                                              std::chrono::milliseconds timeout) {
+    const auto end = Clock::now() + timeout;
+    while (Clock::now() < end) {
+        for (const Shown& s : shownWindows()) {
+            if (s.title == title && std::find(except.begin(), except.end(), s.window) == except.end()) {
+                return s.window;
+            }
+        }
+        pause(50);
+    }
+    return std::nullopt;
+}
+
+bool XSession::waitUntilGone(Window window, std::chrono::milliseconds timeout) {
+    const auto end = Clock::now() + timeout;
+    while (Clock::now() < end) {
+        const auto shown = shownWindows();
+        if (std::none_of(shown.begin(), shown.end(), [&](const Shown& s) { return s.window == window; })) {
+            return true;
+        }
+        pause(50);
+    }
+    return false;
+}
+
+QImage XSession::grab(Window window) {
+    XWindowAttributes attributes;
+    if (XGetWindowAttributes(display_, window, &attributes) == 0) {
+        return {};
+    }
+    XImage* ximage = XGetImage(display_, window, 0, 0, static_cast<unsigned>(attributes.width),
+                               static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
+    if (ximage == nullptr) {
+        return {};
+    }
+    QImage image(attributes.width, attributes.height, QImage::Format_RGB32);
+    for (int y = 0; y < attributes.height; ++y) {
+        for (int x = 0; x < attributes.width; ++x) {
+            image.setPixel(x, y, static_cast<QRgb>(XGetPixel(ximage, x, y)) | 0xFF000000u);
+        }
+    }
+    XDestroyImage(ximage);
+    return image;
+}
+
+void XSession::focus(Window window) {
+    XWindowAttributes attributes;
+    if (XGetWindowAttributes(display_, window, &attributes) != 0) {
+        // The pointer goes where the player looks, and the keyboard with it.
+        XTestFakeMotionEvent(display_, -1, attributes.x + attributes.width / 2,
+                             attributes.y + attributes.height / 2, CurrentTime);
+    }
+    XSetInputFocus(display_, window, RevertToPointerRoot, CurrentTime);
+    XSync(display_, False);
+    pause(100);
+}
+
+void XSession::keyDown(unsigned long keysym) {
+    XTestFakeKeyEvent(display_, XKeysymToKeycode(display_, keysym), True, CurrentTime);
+    XSync(display_, False);
+}
+
+void XSession::keyUp(unsigned long keysym) {
+    XTestFakeKeyEvent(display_, XKeysymToKeycode(display_, keysym), False, CurrentTime);
+    XSync(display_, False);
+}
+
+void XSession::tap(unsigned long keysym) {
+    keyDown(keysym);
+    pause(30);
+    keyUp(keysym);
+    pause(30);
+}
+
+void XSession::type(const std::string& text) {
+    for (const char c : text) {
+        const bool upper = c >= 'A' && c <= 'Z';
+        if (upper) {
+            keyDown(XK_Shift_L);
+        }
+        tap(static_cast<unsigned long>(upper ? c - 'A' + 'a' : c));
+        if (upper) {
+            keyUp(XK_Shift_L);
+        }
+    }
+}

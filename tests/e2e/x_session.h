@@ -1,0 +1,67 @@
+// A private X server (Xvfb) for the end-to-end test, and what a player does with it: look at
+// windows, read their pixels, press keys through the XTest extension.
+#pragma once
+
+#include <sys/types.h>
+
+#include <QImage>
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <vector>
+
+// A child process, ended when this goes out of scope.
+class ChildProcess {
+public:
+    ChildProcess(const std::vector<std::string>& argv, const std::string& workDir,
+                 const std::vector<std::string>& extraEnv);
+    ~ChildProcess();
+    ChildProcess(const ChildProcess&) = delete;
+    ChildProcess& operator=(const ChildProcess&) = delete;
+
+    bool running();
+
+private:
+    pid_t pid_ = -1;
+};
+
+// Xlib stays out of this header: its macros clash with Qt's names.
+struct _XDisplay;
+using Window = unsigned long;
+
+class XSession {
+public:
+    XSession();  // starts Xvfb and connects to it
+    ~XSession();
+    XSession(const XSession&) = delete;
+    XSession& operator=(const XSession&) = delete;
+
+    bool ok() const { return display_ != nullptr; }
+    const std::string& displayName() const { return name_; }
+
+    // The top-level windows that are shown, with their titles.
+    struct Shown {
+        Window window;
+        std::string title;
+    };
+    std::vector<Shown> shownWindows();
+    // The titles of the shown windows, for failure messages.
+    std::string describeShown();
+    // Waits for a shown top-level window with this title that is not one of `except`.
+    std::optional<Window> waitForWindow(const std::string& title, std::vector<Window> except,
+                                        std::chrono::milliseconds timeout);
+    bool waitUntilGone(Window window, std::chrono::milliseconds timeout);
+
+    QImage grab(Window window);
+    void focus(Window window);
+    void keyDown(unsigned long keysym);
+    void keyUp(unsigned long keysym);
+    void tap(unsigned long keysym);
+    void type(const std::string& text);
+
+private:
+    std::optional<ChildProcess> server_;
+    std::string name_;
+    _XDisplay* display_ = nullptr;
+};
