@@ -143,6 +143,8 @@ void TFrmhigh::EdtnameKeyPress(QChar key) {
 
 void TFrmhigh::FormShow() {
     if (entering()) {
+        // The player types over the offered name, and Enter alone keeps it. Tab into the box
+        // selects it all too (Qt's own habit); a click places the cursor.
         Edtname->setFocus();
         Edtname->selectAll();
     } else {
@@ -205,22 +207,12 @@ void TFrmhigh::keyPressEvent(QKeyEvent* event) {
 }
 
 bool TFrmhigh::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == Edtname) {
-        if (event->type() == QEvent::FocusIn) {
-            // Entering the box, the player types over the offered name and Enter alone keeps
-            // it. The window getting the keyboard back is no entering: a half-typed name stays.
-            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
-                Edtname->selectAll();
-            }
-        } else if (event->type() == QEvent::KeyPress) {
-            const auto* key = static_cast<QKeyEvent*>(event);
-            if (isEnter(key)) {
-                // Handled here and nowhere else: neither returnPressed nor the dialog sees it.
-                guarded([this] { EdtnameKeyPress(QChar('\r')); });
-                return true;
-            }
-        }
+    if (watched == Edtname && event->type() == QEvent::KeyPress &&
+        isEnter(static_cast<QKeyEvent*>(event))) {
+        // Handled here and nowhere else: neither returnPressed nor the dialog sees it, even
+        // when the entry fails to save.
+        guarded([this] { EdtnameKeyPress(QChar('\r')); });
+        return true;
     }
     return QDialog::eventFilter(watched, event);
 }

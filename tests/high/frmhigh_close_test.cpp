@@ -31,6 +31,9 @@ TEST_P(CloseRequest, IsRefusedWhileTheScoreWaitsThenClosesAtOnce) {
             TFrmhigh* dialog = asDialog(modal);
             ASSERT_NE(dialog, nullptr);
             c.request(*dialog);  // the refusal's notice comes up inside the request
+            if (!expectBoxesSoFar(script, 2, *dialog)) {
+                return;
+            }
             openAfterRefusal = dialog->isVisible();
             panelAfterRefusal = dialog->pnlNewhigh->isVisible();
         })
@@ -42,6 +45,7 @@ TEST_P(CloseRequest, IsRefusedWhileTheScoreWaitsThenClosesAtOnce) {
             press(*dialog, Qt::Key_Return);
             c.request(*dialog);
             openAfterEntry = dialog->isVisible();
+            expectClosed(*dialog);
         });
     Frmhigh.sendscore("veltrix", 95);
 
@@ -121,6 +125,7 @@ TEST_F(DialogTest, EscNeverClosesWhereverTheFocusIs) {
             dialog->show();
         }
         QTest::mouseClick(dialog->btnclose, Qt::LeftButton);
+        expectClosed(*dialog);
     });
     Frmhigh.sendscore("veltrix", 95);
 
@@ -156,6 +161,7 @@ TEST_P(Viewing, ShowsTheTableForReadingAndWritesNothing) {
         panelShown = dialog->pnlNewhigh->isVisible();
         focus = dialog->focusWidget();
         press(*dialog, Qt::Key_Return);  // Enter on the close button closes a table being read
+        expectClosed(*dialog);
     });
     Frmhigh.viewscores(c.table);
 

@@ -56,6 +56,7 @@ TEST_P(ConfirmingTheName, RanksNinetyFiveNinthExactlyOnceAndSaves) {
         fileAfter = readBytes("veltrix.score");
         openAfter = dialog->isVisible();
         QTest::mouseClick(dialog->btnclose, Qt::LeftButton);
+        expectClosed(*dialog);
     });
     Frmhigh.sendscore("veltrix", 95);
 
@@ -117,6 +118,7 @@ TEST_F(DialogTest, TheNextEntryOffersTheLastNameAndEnterAloneKeepsIt) {
             type(*dialog, g.typed);
             press(*dialog, Qt::Key_Return);
             QTest::mouseClick(dialog->btnclose, Qt::LeftButton);
+            expectClosed(*dialog);
         });
         Frmhigh.sendscore("veltrix", g.score);
         EXPECT_TRUE(script.finished());
@@ -206,6 +208,7 @@ TEST_P(NamesAsTyped, ShowAsPlainTextWithQuestionMarksForWhatLatin1Lacks) {
         press(*dialog, Qt::Key_Return);
         line = listLines(*dialog).value(8);
         QTest::mouseClick(dialog->btnclose, Qt::LeftButton);
+        expectClosed(*dialog);
     });
     Frmhigh.sendscore("veltrix", 95);
 

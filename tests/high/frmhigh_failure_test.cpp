@@ -123,6 +123,9 @@ TEST_P(FailedSave, IsReportedWhileTheDialogStaysOpenForReading) {
             ASSERT_NE(dialog, nullptr);
             type(*dialog, "Zoe");
             press(*dialog, Qt::Key_Return);  // the report comes up inside the save
+            if (!expectBoxesSoFar(script, 2, *dialog)) {
+                return;
+            }
             openAfterReport = dialog->isVisible();
             panelAfterReport = dialog->pnlNewhigh->isVisible();
             focusAfterReport = dialog->focusWidget();
@@ -133,6 +136,7 @@ TEST_P(FailedSave, IsReportedWhileTheDialogStaysOpenForReading) {
             TFrmhigh* dialog = asDialog(modal);
             ASSERT_NE(dialog, nullptr);
             QTest::mouseClick(dialog->btnclose, Qt::LeftButton);  // viewing: closes at once
+            expectClosed(*dialog);
         });
     Frmhigh.sendscore("veltrix", 95);
 

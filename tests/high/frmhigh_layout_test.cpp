@@ -129,6 +129,7 @@ TEST_F(DialogTest, TabGoesNameBoxOkCloseAndPassesTheListBy) {
         press(*dialog, Qt::Key_Tab);  // the panel has gone: the close button is all there is
         afterEntry = dialog->focusWidget();
         QTest::mouseClick(dialog->btnclose, Qt::LeftButton);
+        expectClosed(*dialog);
     });
     Frmhigh.sendscore("veltrix", 95);
 

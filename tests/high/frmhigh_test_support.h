@@ -10,7 +10,10 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <cstddef>
+
 #include "high/frmhigh.h"
+#include "tests/support/modal_script.h"
 #include "tests/support/scratch_dir.h"
 
 // The modal window a script step got, as the dialog under test.
@@ -18,6 +21,28 @@ inline TFrmhigh* asDialog(QWidget* modal) {
     auto* dialog = qobject_cast<TFrmhigh*>(modal);
     EXPECT_NE(dialog, nullptr) << "the modal window is " << modal->metaObject()->className();
     return dialog;
+}
+
+// The modal script passes over a dialog it has already handled, so a step that leaves the
+// dialog open by mistake would leave the test waiting for ever: these hide it and fail instead.
+
+// For the end of a step whose last action should have closed the dialog.
+inline void expectClosed(TFrmhigh& dialog) {
+    EXPECT_FALSE(dialog.isVisible()) << "the dialog is still open";
+    if (dialog.isVisible()) {
+        dialog.hide();
+    }
+}
+
+// For a step that should have brought up a notice by now: false, and the dialog hidden, if the
+// script has not seen that many.
+inline bool expectBoxesSoFar(const ModalScript& script, std::size_t count, TFrmhigh& dialog) {
+    if (script.seenBoxes().size() == count) {
+        return true;
+    }
+    ADD_FAILURE() << script.seenBoxes().size() << " notices so far, expected " << count;
+    dialog.hide();
+    return false;
 }
 
 // A key as the keyboard sends it: to the dialog's window, which hands it to its focus widget.
