@@ -20,6 +20,8 @@ struct CloseCase {
 
 class CloseRequest : public DialogTest, public ::testing::WithParamInterface<CloseCase> {};
 
+// One step does the whole conversation with the dialog: a step scripted for the dialog coming
+// back after a notice could start while the notice is still closing.
 TEST_P(CloseRequest, IsRefusedWhileTheScoreWaitsThenClosesAtOnce) {
     const CloseCase& c = GetParam();
     ModalScript script;
@@ -36,17 +38,13 @@ TEST_P(CloseRequest, IsRefusedWhileTheScoreWaitsThenClosesAtOnce) {
             }
             openAfterRefusal = dialog->isVisible();
             panelAfterRefusal = dialog->pnlNewhigh->isVisible();
-        })
-        .thenAnswerMessage()  // highscore not added
-        .then([&](QWidget* modal) {
-            TFrmhigh* dialog = asDialog(modal);
-            ASSERT_NE(dialog, nullptr);
             dialog->Edtname->setFocus();
             press(*dialog, Qt::Key_Return);
             c.request(*dialog);
             openAfterEntry = dialog->isVisible();
             expectClosed(*dialog);
-        });
+        })
+        .thenAnswerMessage();  // highscore not added, inside the first request
     Frmhigh.sendscore("veltrix", 95);
 
     EXPECT_TRUE(script.finished());

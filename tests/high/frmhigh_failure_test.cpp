@@ -130,14 +130,12 @@ TEST_P(FailedSave, IsReportedWhileTheDialogStaysOpenForReading) {
             panelAfterReport = dialog->pnlNewhigh->isVisible();
             focusAfterReport = dialog->focusWidget();
             rankedLine = listLines(*dialog).value(c.slot - 1);
-        })
-        .thenAnswerMessage()  // the report
-        .then([&](QWidget* modal) {
-            TFrmhigh* dialog = asDialog(modal);
-            ASSERT_NE(dialog, nullptr);
-            QTest::mouseClick(dialog->btnclose, Qt::LeftButton);  // viewing: closes at once
+            // Back to viewing: the dialog closes at the first request. Still in this step, as a
+            // step of its own could start while the report is still closing.
+            QTest::mouseClick(dialog->btnclose, Qt::LeftButton);
             expectClosed(*dialog);
-        });
+        })
+        .thenAnswerMessage();  // the report, inside the save
     Frmhigh.sendscore("veltrix", 95);
 
     EXPECT_TRUE(script.finished());
