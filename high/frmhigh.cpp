@@ -112,7 +112,7 @@ void TFrmhigh::sendscore(const std::string& table, std::int32_t score) {
     ShowMessage(QStringLiteral("you have a high score"));
     pnlNewhigh->show();
     lblScore->setText(QString::number(score));
-    lblScore->adjustSize();  // the caption keeps its corner and grows with a long score
+    lblScore->adjustSize();  // sized to the score, as a label sizes itself to its caption
     newscore = score;
     exec();
 }
