@@ -40,9 +40,33 @@ void ModalScript::record(QWidget* modal) {
     seen_.push_back({box->windowTitle(), box->text(), box->icon()});
 }
 
+namespace {
+std::vector<QPointer<QWidget>> openModalWindows() {
+    std::vector<QPointer<QWidget>> open;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->isVisible() && w->isModal()) {
+            open.emplace_back(w);
+        }
+    }
+    return open;
+}
+}  // namespace
+
+bool ModalScript::mayStartFor(QWidget* modal) const {
+    if (running_.empty()) {
+        return true;
+    }
+    for (const QPointer<QWidget>& w : running_.back()) {
+        if (w == modal) {
+            return false;
+        }
+    }
+    return true;
+}
+
 void ModalScript::poll() {
     QWidget* modal = QApplication::activeModalWidget();
-    if (modal == nullptr || (!handled_.isNull() && handled_ == modal)) {
+    if (modal == nullptr || (!handled_.isNull() && handled_ == modal) || !mayStartFor(modal)) {
         idlePolls_ = 0;
         return;
     }
@@ -62,9 +86,11 @@ void ModalScript::poll() {
     // Run the step from its own event, so this poll returns and keeps watching while the step
     // itself may open a nested modal window.
     QPointer<QWidget> target = modal;
-    QTimer::singleShot(0, this, [step = std::move(step), target] {
+    QTimer::singleShot(0, this, [this, step = std::move(step), target] {
         if (!target.isNull()) {
+            running_.push_back(openModalWindows());
             step(target);
+            running_.pop_back();
         }
     });
 }

@@ -43,7 +43,13 @@ public:
 private:
     void poll();
 
+    // Whether a step may start for this window now: while a step runs, only a window it opened
+    // itself may start the next one, not one that was open before it and is active again.
+    bool mayStartFor(QWidget* modal) const;
+
     std::deque<Step> steps_;
+    // For each step under way, innermost last: the modal windows open when it started.
+    std::vector<std::vector<QPointer<QWidget>>> running_;
     std::vector<SeenBox> seen_;
     QPointer<QWidget> handled_;
     QTimer timer_;
