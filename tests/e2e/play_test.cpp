@@ -77,9 +77,12 @@ TEST(PlayTest, AGameFromStartToANameInTheScoreFile) {
     step("F2");
     // F2: the arena's yellow appears.
     x.tap(XK_F2);
-    std::this_thread::sleep_for(300ms);
-    const QImage started = x.grab(*mainWindow);
-    EXPECT_GT(yellowPixels(started), 8000);
+    int yellow = 0;
+    for (int tries = 0; tries < 100 && yellow <= 8000; ++tries) {
+        std::this_thread::sleep_for(50ms);
+        yellow = yellowPixels(x.grab(*mainWindow));
+    }
+    EXPECT_GT(yellow, 8000) << "of the 9375 sampled arena pixels";
 
     step("holding Up");
     // Hold Up: the car drives off the top of the arena, and again after each lost life.
