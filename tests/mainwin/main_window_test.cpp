@@ -101,6 +101,16 @@ TEST_F(MainWindowTest, ANewGameShowsItsLabelsAndTheArena) {
     EXPECT_EQ(arenaPixel(60, 120), yellow);
 }
 
+TEST_F(MainWindowTest, ANewGameDuringAGameKeepsTheTicksPeriod) {
+    key(Qt::Key_F2);
+    // Late in a period, a restarted timer would have its whole period ahead of it again.
+    ASSERT_TRUE(waitUntil([&] { return Frmmain.Tmrgo->remainingTime() < 30; }));
+    const int before = Frmmain.Tmrgo->remainingTime();
+    key(Qt::Key_F2);  // delivered at once: no tick can run in between
+    EXPECT_LE(Frmmain.Tmrgo->remainingTime(), before);
+    EXPECT_EQ(Frmmain.state().score, 0);
+}
+
 TEST_F(MainWindowTest, PTogglesPauseAndTheBannerShowsWhilePaused) {
     key(Qt::Key_F2);
     typeChar('p');
