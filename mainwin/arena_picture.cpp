@@ -5,7 +5,6 @@
 ArenaPicture::ArenaPicture(QWidget* parent) : QWidget(parent) {
     setFixedSize(QtCanvas::width, QtCanvas::height);
     setFocusPolicy(Qt::NoFocus);
-    setAttribute(Qt::WA_OpaquePaintEvent, false);
 }
 
 void ArenaPicture::drawn() {

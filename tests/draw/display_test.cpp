@@ -7,38 +7,10 @@
 #include <gtest/gtest.h>
 
 #include "draw/display.h"
+#include "tests/draw/arena_scenes.h"
 #include "tests/draw/recording_canvas.h"
 
 namespace {
-
-// The state right after a new game: the black car at the centre pointing up, nothing else.
-TGameState startOfGame() {
-    TGameState state;
-    state.level = 1;
-    state.lives = 3;
-    state.carcount = 20;
-    state.carx = 250.0;
-    state.cary = 150.0;
-    state.carheading = 0;
-    state.carcolour = Colour::black;
-    state.holesize = -1;
-    state.holestep = 1;
-    state.holex = 200;
-    state.holey = 100;
-    state.ballon = false;
-    return state;
-}
-
-TCar carAt(int x, int y, int dir, ColourValue colour) {
-    TCar car;
-    car.x = x;
-    car.y = y;
-    car.dir = dir;
-    car.speed = 4;
-    car.colour = colour;
-    car.active = true;
-    return car;
-}
 
 RecordedShape field() {
     return {ShapeKind::rectangle, Colour::black, Colour::yellow, {{0, 0}, {500, 300}}};

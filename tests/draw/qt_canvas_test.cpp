@@ -10,6 +10,7 @@
 
 #include "draw/display.h"
 #include "draw/qt_canvas.h"
+#include "tests/draw/arena_scenes.h"
 
 namespace {
 
@@ -32,25 +33,6 @@ QRect drawnBox(const QImage& image, ColourValue background) {
         }
     }
     return box;
-}
-
-TGameState startOfGame() {
-    TGameState state;
-    state.carcount = 20;
-    state.carx = 250.0;
-    state.cary = 150.0;
-    state.holesize = -1;
-    return state;
-}
-
-TCar carAt(int x, int y, int dir, ColourValue colour) {
-    TCar car;
-    car.x = x;
-    car.y = y;
-    car.dir = dir;
-    car.colour = colour;
-    car.active = true;
-    return car;
 }
 
 TEST(ColourConversion, RedIsTheLowByte) {

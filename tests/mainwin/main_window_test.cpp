@@ -234,8 +234,8 @@ TEST_F(MainWindowTest, GameOverInNonStopOffersTheScoreToTheNonStopTable) {
 
 TEST_F(MainWindowTest, TheRunsBestChangesOnlyOnANewBest) {
     key(Qt::Key_F2);
-    const struct { std::int32_t score; const char* label; } games[] = {
-        {30, "high score = 30"}, {10, "high score = 30"}, {31, "high score = 31"},
+    const struct { std::int32_t score, best; const char* label; } games[] = {
+        {30, 30, "high score = 30"}, {10, 30, "high score = 30"}, {31, 31, "high score = 31"},
     };
     for (const auto& g : games) {
         ModalScript script;
@@ -243,7 +243,7 @@ TEST_F(MainWindowTest, TheRunsBestChangesOnlyOnANewBest) {
         endGameWith(g.score);
         ASSERT_TRUE(waitUntil([&] { return script.finished() && Frmmain.state().lives == 3; }));
         EXPECT_EQ(Frmmain.lblhigh->text(), g.label) << "after " << g.score;
-        EXPECT_EQ(Frmmain.state().best, std::stoi(std::string(g.label).substr(13)));
+        EXPECT_EQ(Frmmain.state().best, g.best);
     }
     EXPECT_FALSE(QFile::exists("veltrix.score"));
 }

@@ -6,8 +6,11 @@
 #include "platform/app_title.h"
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen"
-                                                                      : qgetenv("QT_QPA_PLATFORM"));
+    // ctest sets the platform; listing the tests at build time and a run by hand need no
+    // screen either.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(applicationTitle());
     ::testing::InitGoogleTest(&argc, argv);
