@@ -8,10 +8,6 @@
 
 class QPainter;
 
-// The game's colour value (0x00BBGGRR) as a QColor, and back.
-QColor toQColor(ColourValue colour);
-ColourValue toColourValue(const QColor& colour);
-
 // Shapes follow the box convention of Canvas pixel for pixel, without antialiasing. Text needs
 // a QGuiApplication for its fonts; shapes do not.
 class QtCanvas final : public Canvas {

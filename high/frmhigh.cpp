@@ -7,7 +7,7 @@
 #include <QStringList>
 #include <QStyle>
 
-#include "draw/qt_canvas.h"
+#include "platform/colours.h"
 #include "game/colour.h"
 #include "platform/error_report.h"
 #include "platform/fonts.h"

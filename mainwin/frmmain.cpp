@@ -6,6 +6,7 @@
 #include "draw/display.h"
 #include "high/frmhigh.h"
 #include "platform/app_title.h"
+#include "platform/colours.h"
 #include "platform/error_report.h"
 #include "platform/fonts.h"
 #include "platform/modal_message.h"

@@ -10,6 +10,7 @@
 
 #include "draw/display.h"
 #include "draw/qt_canvas.h"
+#include "platform/colours.h"
 #include "tests/draw/arena_scenes.h"
 
 namespace {
@@ -33,15 +34,6 @@ QRect drawnBox(const QImage& image, ColourValue background) {
         }
     }
     return box;
-}
-
-TEST(ColourConversion, RedIsTheLowByte) {
-    EXPECT_EQ(toQColor(Colour::red), QColor(255, 0, 0));
-    EXPECT_EQ(toQColor(Colour::blue), QColor(0, 0, 255));
-    EXPECT_EQ(toQColor(Colour::maroon), QColor(128, 0, 0));
-    EXPECT_EQ(toQColor(0x123456), QColor(0x56, 0x34, 0x12));
-    EXPECT_EQ(toColourValue(QColor(0x56, 0x34, 0x12)), 0x123456u);
-    EXPECT_EQ(toColourValue(toQColor(Colour::navy)), Colour::navy);
 }
 
 TEST(QtCanvas, FieldHasAOnePixelBlackBorder) {

@@ -1,0 +1,13 @@
+// Colour values and Qt's colours: red is the low byte, and the round trip is exact.
+#include <gtest/gtest.h>
+
+#include "platform/colours.h"
+
+TEST(ColourConversion, RedIsTheLowByte) {
+    EXPECT_EQ(toQColor(Colour::red), QColor(255, 0, 0));
+    EXPECT_EQ(toQColor(Colour::blue), QColor(0, 0, 255));
+    EXPECT_EQ(toQColor(Colour::maroon), QColor(128, 0, 0));
+    EXPECT_EQ(toQColor(0x123456), QColor(0x56, 0x34, 0x12));
+    EXPECT_EQ(toColourValue(QColor(0x56, 0x34, 0x12)), 0x123456u);
+    EXPECT_EQ(toColourValue(toQColor(Colour::navy)), Colour::navy);
+}
