@@ -1,5 +1,5 @@
-// The real program in a real X server: a player starts a game, drives off the arena until the
-// game is over, answers the messages and enters a name that ends up in the score file.
+// The real program in a real X server: a player starts a game, pauses it, drives off the arena
+// until the game is over, answers the messages and enters a name that ends up in the score file.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -8,51 +8,18 @@
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
-#include <iostream>
-#include <iterator>
 #include <thread>
 #include <vector>
 
+#include "tests/e2e/play_checks.h"
+#include "tests/e2e/progress.h"
+#include "tests/e2e/score_table_file.h"
 #include "tests/e2e/x_session.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
-
-// Client-area position of the arena picture in the main window.
-constexpr int arenaLeft = 30;
-constexpr int arenaTop = 110;
-
-bool isYellow(QRgb p) { return qRed(p) > 230 && qGreen(p) > 230 && qBlue(p) < 40; }
-
-int yellowPixels(const QImage& image) {
-    int n = 0;
-    for (int y = arenaTop; y < arenaTop + 300 && y < image.height(); y += 4) {
-        for (int x = arenaLeft; x < arenaLeft + 500 && x < image.width(); x += 4) {
-            n += isYellow(image.pixel(x, y)) ? 1 : 0;
-        }
-    }
-    return n;
-}
-
-// Ten entries that every score beats, so the game's final score takes the first place.
-void writeBeatableTable(const fs::path& file) {
-    std::ofstream out(file, std::ios::binary);
-    for (int i = 0; i < 10; ++i) {
-        const unsigned char record[12] = {3, 'o', 'l', 'd', 0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF};
-        out.write(reinterpret_cast<const char*>(record), sizeof record);
-    }
-}
-
-// Each step says when it starts, so a run that hangs shows where.
-void step(const char* what) { std::cerr << "[e2e] " << what << std::endl; }
-
-std::vector<unsigned char> readFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 }  // namespace
 
@@ -72,17 +39,13 @@ TEST(PlayTest, AGameFromStartToANameInTheScoreFile) {
     const auto mainWindow = x.waitForWindow("Veltrix", {}, 20s);
     ASSERT_TRUE(mainWindow.has_value()) << "the main window never showed";
     x.focus(*mainWindow);
-    EXPECT_EQ(yellowPixels(x.grab(*mainWindow)), 0) << "the arena is blank before the first game";
+    const auto grabMain = [&] { return x.grab(*mainWindow); };
 
     step("F2");
-    // F2: the arena's yellow appears.
-    x.tap(XK_F2);
-    int yellow = 0;
-    for (int tries = 0; tries < 100 && yellow <= 8000; ++tries) {
-        std::this_thread::sleep_for(50ms);
-        yellow = yellowPixels(x.grab(*mainWindow));
-    }
-    EXPECT_GT(yellow, 8000) << "of the 9375 sampled arena pixels";
+    expectNewGameArena(grabMain, [&] { x.tap(XK_F2); });
+
+    step("P, twice");
+    expectPauseBannerToggles(grabMain, [&] { x.tap(XK_p); });
 
     step("holding Up");
     // Hold Up: the car drives off the top of the arena, and again after each lost life.
@@ -117,8 +80,7 @@ TEST(PlayTest, AGameFromStartToANameInTheScoreFile) {
 
     const std::vector<unsigned char> bytes = readFile(work / "veltrix.score");
     ASSERT_EQ(bytes.size(), 120u);
-    EXPECT_EQ(std::vector<unsigned char>(bytes.begin(), bytes.begin() + 4),
-              (std::vector<unsigned char>{3, 'A', 'd', 'a'}));
+    EXPECT_EQ(firstNameBytes(bytes), (std::vector<unsigned char>{3, 'A', 'd', 'a'}));
     EXPECT_TRUE(game.running());  // and the next game goes on
 
     fs::remove_all(work);

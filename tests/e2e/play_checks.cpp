@@ -1,0 +1,31 @@
+#include "tests/e2e/play_checks.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "tests/e2e/arena_pixels.h"
+
+using namespace std::chrono_literals;
+
+int expectNewGameArena(const GrabWindow& grab, const PressKey& pressF2) {
+    EXPECT_EQ(yellowPixels(grab()), 0) << "the arena is blank before the first game";
+    pressF2();
+    const int yellow = yellowPixels(
+        waitForFrame(grab, [](const QImage& f) { return yellowPixels(f) > 8000; }, 5s));
+    EXPECT_GT(yellow, 8000) << "of the 9375 sampled arena pixels";
+    return yellow;
+}
+
+int expectPauseBannerToggles(const GrabWindow& grab, const PressKey& pressP) {
+    EXPECT_LT(bannerInkPixels(grab()), bannerInkThreshold) << "a banner before the pause";
+    pressP();
+    const int paused = bannerInkPixels(waitForFrame(
+        grab, [](const QImage& f) { return bannerInkPixels(f) > bannerInkThreshold; }, 3s));
+    EXPECT_GT(paused, bannerInkThreshold) << "no \"Game Paused\" banner";
+    pressP();
+    const int resumed = bannerInkPixels(waitForFrame(
+        grab, [](const QImage& f) { return bannerInkPixels(f) < bannerInkThreshold; }, 3s));
+    EXPECT_LT(resumed, bannerInkThreshold) << "the next tick did not paint over the banner";
+    return paused;
+}
