@@ -116,7 +116,8 @@ TEST(WaylandPlayTest, AGameFromStartToANameInTheScoreFile) {
         for (int attempt = 0; attempt < 4 && !ticks; ++attempt) {
             ticks = ticksHeld(session, *mainWindow, h.ms);
         }
-        ASSERT_TRUE(ticks.has_value()) << h.what << ": a computer car was in the way every time";
+        ASSERT_TRUE(ticks.has_value())
+            << h.what << ": every attempt lost a life or lost sight of the car";
         EXPECT_GE(*ticks, h.fewestTicks) << h.what << " of " << h.ms << " ms";
         EXPECT_LE(*ticks, h.mostTicks) << h.what << " of " << h.ms << " ms";
         step(std::string(h.what) + " of " + std::to_string(h.ms) + " ms: held for " +

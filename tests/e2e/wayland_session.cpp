@@ -7,9 +7,10 @@
 
 #include <unistd.h>
 
-#include <algorithm>
 #include <fstream>
 #include <thread>
+
+#include "tests/e2e/shown_windows.h"
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
@@ -105,7 +106,8 @@ WaylandSession::WaylandSession()
         ipc = entryStartingWith(runtime, "sway-ipc.", ".lock");
     }
     if (!display || !ipc) {
-        failure_ = compositor_->running() ? "sway made no sockets within 10 s" : "sway ended at start";
+        failure_ = compositor_->running() ? "sway made no sockets within 10 s"
+                                          : "sway ended at start";
         return;
     }
     clientEnv_ = common;
@@ -143,38 +145,17 @@ std::vector<WaylandSession::Shown> WaylandSession::shownWindows() {
 }
 
 std::string WaylandSession::describeShown() {
-    std::string text;
-    for (const Shown& s : shownWindows()) {
-        text += (text.empty() ? "\"" : ", \"") + s.title + "\"";
-    }
-    return text.empty() ? "none" : text;
+    return describeShownTitles([this] { return shownWindows(); });
 }
 
 std::optional<long long> WaylandSession::waitForWindow(const std::string& title,
                                                        std::vector<long long> except,
                                                        std::chrono::milliseconds timeout) {
-    const auto end = Clock::now() + timeout;
-    while (Clock::now() < end) {
-        for (const Shown& s : shownWindows()) {
-            if (s.title == title && std::find(except.begin(), except.end(), s.id) == except.end()) {
-                return s.id;
-            }
-        }
-        pause(50);
-    }
-    return std::nullopt;
+    return waitForShownWindow([this] { return shownWindows(); }, title, except, timeout);
 }
 
 bool WaylandSession::waitUntilGone(long long id, std::chrono::milliseconds timeout) {
-    const auto end = Clock::now() + timeout;
-    while (Clock::now() < end) {
-        const auto shown = shownWindows();
-        if (std::none_of(shown.begin(), shown.end(), [&](const Shown& s) { return s.id == id; })) {
-            return true;
-        }
-        pause(50);
-    }
-    return false;
+    return waitUntilNotShown([this] { return shownWindows(); }, id, timeout);
 }
 
 QImage WaylandSession::grab(long long id) {

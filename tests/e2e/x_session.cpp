@@ -7,12 +7,11 @@
 #include <X11/keysym.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <thread>
 
-namespace {
+#include "tests/e2e/shown_windows.h"
 
-using Clock = std::chrono::steady_clock;
+namespace {
 
 void pause(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
@@ -79,37 +78,16 @@ std::vector<XSession::Shown> XSession::shownWindows() {
 }
 
 std::string XSession::describeShown() {
-    std::string text;
-    for (const Shown& s : shownWindows()) {
-        text += (text.empty() ? "\"" : ", \"") + s.title + "\"";
-    }
-    return text.empty() ? "none" : text;
+    return describeShownTitles([this] { return shownWindows(); });
 }
 
 std::optional<Window> XSession::waitForWindow(const std::string& title, std::vector<Window> except,
                                               std::chrono::milliseconds timeout) {
-    const auto end = Clock::now() + timeout;
-    while (Clock::now() < end) {
-        for (const Shown& s : shownWindows()) {
-            if (s.title == title && std::find(except.begin(), except.end(), s.window) == except.end()) {
-                return s.window;
-            }
-        }
-        pause(50);
-    }
-    return std::nullopt;
+    return waitForShownWindow([this] { return shownWindows(); }, title, except, timeout);
 }
 
 bool XSession::waitUntilGone(Window window, std::chrono::milliseconds timeout) {
-    const auto end = Clock::now() + timeout;
-    while (Clock::now() < end) {
-        const auto shown = shownWindows();
-        if (std::none_of(shown.begin(), shown.end(), [&](const Shown& s) { return s.window == window; })) {
-            return true;
-        }
-        pause(50);
-    }
-    return false;
+    return waitUntilNotShown([this] { return shownWindows(); }, window, timeout);
 }
 
 QImage XSession::grab(Window window) {

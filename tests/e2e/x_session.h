@@ -27,7 +27,7 @@ public:
 
     // The top-level windows that are shown, with their titles.
     struct Shown {
-        Window window;
+        Window id;
         std::string title;
     };
     std::vector<Shown> shownWindows();
