@@ -42,10 +42,12 @@ TEST(PlayTest, AGameFromStartToANameInTheScoreFile) {
     const auto grabMain = [&] { return x.grab(*mainWindow); };
 
     step("F2");
-    expectNewGameArena(grabMain, [&] { x.tap(XK_F2); });
+    const int yellow = expectNewGameArena(grabMain, [&] { x.tap(XK_F2); });
+    step("yellow " + std::to_string(yellow) + " of 9375");
 
     step("P, twice");
-    expectPauseBannerToggles(grabMain, [&] { x.tap(XK_p); });
+    const int ink = expectPauseBannerToggles(grabMain, [&] { x.tap(XK_p); });
+    step("banner ink " + std::to_string(ink));
 
     step("holding Up");
     // Hold Up: the car drives off the top of the arena, and again after each lost life.
@@ -81,6 +83,7 @@ TEST(PlayTest, AGameFromStartToANameInTheScoreFile) {
     const std::vector<unsigned char> bytes = readFile(work / "veltrix.score");
     ASSERT_EQ(bytes.size(), 120u);
     EXPECT_EQ(firstNameBytes(bytes), (std::vector<unsigned char>{3, 'A', 'd', 'a'}));
+    step("first record " + firstRecordHex(bytes));
     EXPECT_TRUE(game.running());  // and the next game goes on
 
     fs::remove_all(work);

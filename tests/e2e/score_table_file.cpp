@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 
 void writeBeatableTable(const std::filesystem::path& file) {
     std::ofstream out(file, std::ios::binary);
@@ -19,4 +20,13 @@ std::vector<unsigned char> readFile(const std::filesystem::path& file) {
 
 std::vector<unsigned char> firstNameBytes(const std::vector<unsigned char>& table) {
     return {table.begin(), table.begin() + std::min<std::ptrdiff_t>(4, std::ssize(table))};
+}
+
+std::string firstRecordHex(const std::vector<unsigned char>& table) {
+    std::ostringstream out;
+    for (std::size_t i = 0; i < 12 && i < table.size(); ++i) {
+        out << (i == 0 ? "" : " ") << std::hex << (table[i] < 16 ? "0" : "")
+            << static_cast<int>(table[i]);
+    }
+    return out.str();
 }

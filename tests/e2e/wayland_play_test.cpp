@@ -9,7 +9,6 @@
 #include <chrono>
 #include <cmath>
 #include <filesystem>
-#include <sstream>
 #include <thread>
 
 #include "tests/e2e/arena_pixels.h"
@@ -56,14 +55,6 @@ std::optional<int> ticksHeld(WaylandSession& session, long long mainWindow, int 
         return std::nullopt;
     }
     return static_cast<int>(std::lround((startRow - *row) / 9.0));
-}
-
-std::string hex(const std::vector<unsigned char>& bytes) {
-    std::ostringstream out;
-    for (const unsigned char b : bytes) {
-        out << std::hex << (b < 16 ? "0" : "") << static_cast<int>(b) << ' ';
-    }
-    return out.str();
 }
 
 }  // namespace
@@ -159,6 +150,6 @@ TEST(WaylandPlayTest, AGameFromStartToANameInTheScoreFile) {
     const std::vector<unsigned char> bytes = readFile(play / "veltrix.score");
     ASSERT_EQ(bytes.size(), 120u);
     EXPECT_EQ(firstNameBytes(bytes), (std::vector<unsigned char>{3, 'A', 'd', 'a'}));
-    step("first record " + hex({bytes.begin(), bytes.begin() + 12}));
+    step("first record " + firstRecordHex(bytes));
     EXPECT_TRUE(game.running());  // and the next game goes on
 }
