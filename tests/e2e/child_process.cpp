@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <poll.h>
+#include <sys/prctl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -20,9 +21,15 @@ void pause(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 
 // In the child, between fork and exec: only calls that are safe there, and _exit on failure.
 void becomeChild(const std::vector<std::string>& argv, const std::string& workDir,
-                 const Environment& extraEnv, std::optional<RunAs> user, int stdoutFd) {
+                 const Environment& extraEnv, std::optional<RunAs> user, int stdoutFd,
+                 pid_t parent) {
     if (user && (setgroups(0, nullptr) != 0 || setgid(user->gid) != 0 || setuid(user->uid) != 0)) {
         _exit(126);
+    }
+    // A test killed for its time limit takes its children with it. Set after the change of
+    // user, which clears it.
+    if (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || getppid() != parent) {
+        _exit(125);
     }
     if (!workDir.empty() && chdir(workDir.c_str()) != 0) {
         _exit(127);
@@ -50,12 +57,13 @@ void becomeChild(const std::vector<std::string>& argv, const std::string& workDi
 
 ChildProcess::ChildProcess(const std::vector<std::string>& argv, const std::string& workDir,
                            const Environment& extraEnv, std::optional<RunAs> user, int stdoutFd) {
+    const pid_t parent = getpid();
     pid_ = fork();
     if (pid_ < 0) {
         throw std::runtime_error("fork failed");
     }
     if (pid_ == 0) {
-        becomeChild(argv, workDir, extraEnv, user, stdoutFd);
+        becomeChild(argv, workDir, extraEnv, user, stdoutFd, parent);
     }
 }
 
