@@ -2,7 +2,13 @@
 // saw, for the record.
 #pragma once
 
-#include <iostream>
+#include <chrono>
+#include <cstdio>
 #include <string>
 
-inline void step(const std::string& what) { std::cerr << "[e2e] " << what << std::endl; }
+// Each line carries the seconds since the first one.
+inline void step(const std::string& what) {
+    static const auto start = std::chrono::steady_clock::now();
+    const std::chrono::duration<double> since = std::chrono::steady_clock::now() - start;
+    std::fprintf(stderr, "[e2e %5.1f s] %s\n", since.count(), what.c_str());
+}

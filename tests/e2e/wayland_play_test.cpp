@@ -67,6 +67,8 @@ TEST(WaylandPlayTest, AGameFromStartToANameInTheScoreFile) {
     // The game runs as the session's user: its own copy, in a folder of that user's.
     const fs::path exe = session.folder() / "veltrix";
     fs::copy_file(VELTRIX_EXE, exe);
+    fs::permissions(exe, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                             fs::perms::others_read | fs::perms::others_exec);
     const fs::path play = session.folder() / "play";
     fs::create_directory(play);
     session.giveToUser(play);
@@ -116,14 +118,20 @@ TEST(WaylandPlayTest, AGameFromStartToANameInTheScoreFile) {
     }
 
     step("holding Up");
-    // One wtype run holds the key; the car drives off the top, and again after each lost life.
+    // The car drives off the top, and again after each lost life. wtype holds a key only within
+    // one run, so Up is held in runs of a second until the game is over.
     session.keys({"-k", "F2"});
-    ChildProcess hold(WaylandSession::keysCommand({"-P", "Up", "-s", "8000", "-p", "Up"}), "",
-                      session.clientEnv(), session.user());
-    std::this_thread::sleep_for(800ms);
-    grabMain().save(QString::fromUtf8(VELTRIX_WAYLAND_SCREENSHOT));
-    const auto gameOver = session.waitForWindow("Veltrix", {*mainWindow}, 30s);
-    EXPECT_TRUE(hold.waitForSuccess(20s)) << "wtype did not let go of Up";
+    std::optional<long long> gameOver;
+    for (int run = 0; run < 30 && !gameOver; ++run) {
+        ChildProcess hold(WaylandSession::keysCommand({"-P", "Up", "-s", "1000", "-p", "Up"}), "",
+                          session.clientEnv(), session.user());
+        if (run == 0) {
+            std::this_thread::sleep_for(800ms);
+            grabMain().save(QString::fromUtf8(VELTRIX_WAYLAND_SCREENSHOT));
+        }
+        ASSERT_TRUE(hold.waitForSuccess(10s)) << "wtype did not let go of Up";
+        gameOver = session.waitForWindow("Veltrix", {*mainWindow}, 200ms);
+    }
     ASSERT_TRUE(gameOver.has_value()) << "no game-over message; shown: " << session.describeShown();
 
     step("answering game over");
