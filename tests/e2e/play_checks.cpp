@@ -5,6 +5,7 @@
 #include <chrono>
 
 #include "tests/e2e/arena_pixels.h"
+#include "tests/e2e/score_table_file.h"
 
 using namespace std::chrono_literals;
 
@@ -28,4 +29,13 @@ int expectPauseBannerToggles(const GrabWindow& grab, const PressKey& pressP) {
         grab, [](const QImage& f) { return bannerInkPixels(f) < bannerInkThreshold; }, 3s));
     EXPECT_LT(resumed, bannerInkThreshold) << "the next tick did not paint over the banner";
     return paused;
+}
+
+void expectFirstName(const std::filesystem::path& scoreFile, const std::string& name) {
+    const std::vector<unsigned char> bytes = readFile(scoreFile);
+    ASSERT_EQ(bytes.size(), 120u);
+    std::vector<unsigned char> expected{static_cast<unsigned char>(name.size())};
+    expected.insert(expected.end(), name.begin(), name.end());
+    EXPECT_EQ(firstNameBytes(bytes), expected);
+    step("first record " + firstRecordHex(bytes));
 }

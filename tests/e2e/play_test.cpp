@@ -9,7 +9,6 @@
 #include <chrono>
 #include <filesystem>
 #include <thread>
-#include <vector>
 
 #include "tests/e2e/play_checks.h"
 #include "tests/e2e/progress.h"
@@ -57,33 +56,12 @@ TEST(PlayTest, AGameFromStartToANameInTheScoreFile) {
     const auto gameOver = x.waitForWindow("Veltrix", {*mainWindow}, 30s);
     x.keyUp(XK_Up);
     ASSERT_TRUE(gameOver.has_value()) << "no game-over message";
-    step("answering game over");
-    x.focus(*gameOver);
-    x.tap(XK_Return);
-    ASSERT_TRUE(x.waitUntilGone(*gameOver, 5s));
-
-    step("answering the high-score message");
-    // Any score beats the prepared table.
-    const auto highScore = x.waitForWindow("Veltrix", {*mainWindow}, 10s);
-    ASSERT_TRUE(highScore.has_value()) << "no \"you have a high score\" message";
-    x.focus(*highScore);
-    x.tap(XK_Return);
-    ASSERT_TRUE(x.waitUntilGone(*highScore, 5s));
-
-    step("typing a name");
-    const auto dialog = x.waitForWindow("High Scores", {}, 10s);
-    ASSERT_TRUE(dialog.has_value()) << "no high-score dialog; shown: " << x.describeShown();
-    x.focus(*dialog);
-    x.type("Ada");  // over the offered name, which is selected
-    x.tap(XK_Return);
-    std::this_thread::sleep_for(300ms);
-    x.tap(XK_space);  // the focus is on the Close button now
-    ASSERT_TRUE(x.waitUntilGone(*dialog, 5s)) << "the dialog did not close";
-
-    const std::vector<unsigned char> bytes = readFile(work / "veltrix.score");
-    ASSERT_EQ(bytes.size(), 120u);
-    EXPECT_EQ(firstNameBytes(bytes), (std::vector<unsigned char>{3, 'A', 'd', 'a'}));
-    step("first record " + firstRecordHex(bytes));
+    enterNameAfterGameOver(x, *mainWindow, *gameOver, "Ada",
+                           {[&] { x.tap(XK_Return); },
+                            [&](const std::string& name) { x.type(name); },
+                            [&] { x.tap(XK_space); }});
+    ASSERT_FALSE(HasFatalFailure());
+    expectFirstName(work / "veltrix.score", "Ada");
     EXPECT_TRUE(game.running());  // and the next game goes on
 
     fs::remove_all(work);

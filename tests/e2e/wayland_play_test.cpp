@@ -134,30 +134,11 @@ TEST(WaylandPlayTest, AGameFromStartToANameInTheScoreFile) {
     }
     ASSERT_TRUE(gameOver.has_value()) << "no game-over message; shown: " << session.describeShown();
 
-    step("answering game over");
-    session.focus(*gameOver);
-    session.keys({"-k", "Return"});
-    ASSERT_TRUE(session.waitUntilGone(*gameOver, 5s));
-
-    step("answering the high-score message");
-    const auto highScore = session.waitForWindow("Veltrix", {*mainWindow}, 10s);
-    ASSERT_TRUE(highScore.has_value()) << "no \"you have a high score\" message";
-    session.focus(*highScore);
-    session.keys({"-k", "Return"});
-    ASSERT_TRUE(session.waitUntilGone(*highScore, 5s));
-
-    step("typing a name");
-    const auto dialog = session.waitForWindow("High Scores", {}, 10s);
-    ASSERT_TRUE(dialog.has_value()) << "no high-score dialog; shown: " << session.describeShown();
-    session.focus(*dialog);
-    session.keys({"Ada", "-k", "Return"});  // over the offered name, which is selected
-    std::this_thread::sleep_for(300ms);
-    session.keys({"-k", "space"});  // the focus is on the Close button now
-    ASSERT_TRUE(session.waitUntilGone(*dialog, 5s)) << "the dialog did not close";
-
-    const std::vector<unsigned char> bytes = readFile(play / "veltrix.score");
-    ASSERT_EQ(bytes.size(), 120u);
-    EXPECT_EQ(firstNameBytes(bytes), (std::vector<unsigned char>{3, 'A', 'd', 'a'}));
-    step("first record " + firstRecordHex(bytes));
+    enterNameAfterGameOver(session, *mainWindow, *gameOver, "Ada",
+                           {[&] { session.keys({"-k", "Return"}); },
+                            [&](const std::string& name) { session.keys({name}); },
+                            [&] { session.keys({"-k", "space"}); }});
+    ASSERT_FALSE(HasFatalFailure());
+    expectFirstName(play / "veltrix.score", "Ada");
     EXPECT_TRUE(game.running());  // and the next game goes on
 }
