@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <stdexcept>
 #include <thread>
 
@@ -19,12 +20,18 @@ using Clock = std::chrono::steady_clock;
 
 void pause(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
-// In the child, between fork and exec: only calls that are safe there, and _exit on failure.
+// The child says why it gives up before exec, since nobody else can.
+[[noreturn]] void fail(const char* why, int code) {
+    [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, why, std::strlen(why));
+    _exit(code);
+}
+
+// In the child, between fork and exec (the tests fork from their one thread).
 void becomeChild(const std::vector<std::string>& argv, const std::string& workDir,
                  const Environment& extraEnv, std::optional<RunAs> user, int stdoutFd,
                  pid_t parent) {
     if (user && (setgroups(0, nullptr) != 0 || setgid(user->gid) != 0 || setuid(user->uid) != 0)) {
-        _exit(126);
+        fail("child process: cannot switch to the session's user\n", 126);
     }
     // A test killed for its time limit takes its children with it. Set after the change of
     // user, which clears it.
@@ -32,7 +39,7 @@ void becomeChild(const std::vector<std::string>& argv, const std::string& workDi
         _exit(125);
     }
     if (!workDir.empty() && chdir(workDir.c_str()) != 0) {
-        _exit(127);
+        fail("child process: cannot enter its working folder\n", 127);
     }
     for (const std::string& e : extraEnv) {
         if (e.find('=') == std::string::npos) {
@@ -50,7 +57,7 @@ void becomeChild(const std::vector<std::string>& argv, const std::string& workDi
     }
     args.push_back(nullptr);
     execvp(args[0], args.data());
-    _exit(127);
+    fail("child process: cannot start the program\n", 127);
 }
 
 }  // namespace
