@@ -100,7 +100,8 @@ WaylandSession::WaylandSession()
 
     std::optional<std::string> display;
     std::optional<std::string> ipc;
-    for (const auto end = Clock::now() + 10s; Clock::now() < end && (!display || !ipc);) {
+    for (const auto end = Clock::now() + 10s;
+         Clock::now() < end && (!display || !ipc) && compositor_->running();) {
         pause(50);
         display = entryStartingWith(runtime, "wayland-", ".lock");
         ipc = entryStartingWith(runtime, "sway-ipc.", ".lock");
@@ -132,7 +133,7 @@ void WaylandSession::giveToUser(const fs::path& path) const {
 }
 
 std::optional<std::string> WaylandSession::run(const std::vector<std::string>& argv) {
-    return runToEnd(argv, clientEnv_, user_, 30s);
+    return runToEnd(argv, clientEnv_, user_, 10s);
 }
 
 std::vector<WaylandSession::Shown> WaylandSession::shownWindows() {
