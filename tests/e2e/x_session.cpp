@@ -5,19 +5,13 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
-#include <fcntl.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <cstdlib>
-#include <stdexcept>
 #include <thread>
 
-namespace {
+#include "tests/e2e/shown_windows.h"
 
-using Clock = std::chrono::steady_clock;
+namespace {
 
 void pause(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
@@ -25,58 +19,6 @@ void pause(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 int ignoreXErrors(Display*, XErrorEvent*) { return 0; }
 
 }  // namespace
-
-ChildProcess::ChildProcess(const std::vector<std::string>& argv, const std::string& workDir,
-                           const std::vector<std::string>& extraEnv) {
-    pid_ = fork();
-    if (pid_ < 0) {
-        throw std::runtime_error("fork failed");
-    }
-    if (pid_ == 0) {
-        if (!workDir.empty() && chdir(workDir.c_str()) != 0) {
-            _exit(127);
-        }
-        for (const std::string& e : extraEnv) {
-            putenv(const_cast<char*>(e.c_str()));
-        }
-        const int devNull = open("/dev/null", O_RDWR);
-        dup2(devNull, STDIN_FILENO);
-        dup2(devNull, STDOUT_FILENO);
-        std::vector<char*> args;
-        for (const std::string& a : argv) {
-            args.push_back(const_cast<char*>(a.c_str()));
-        }
-        args.push_back(nullptr);
-        execvp(args[0], args.data());
-        _exit(127);
-    }
-}
-
-ChildProcess::~ChildProcess() {
-    if (pid_ > 0 && running()) {
-        kill(pid_, SIGTERM);
-        for (int i = 0; i < 100 && running(); ++i) {
-            pause(20);
-        }
-        if (running()) {
-            kill(pid_, SIGKILL);
-            waitpid(pid_, nullptr, 0);
-        }
-    }
-}
-
-bool ChildProcess::running() {
-    if (pid_ <= 0) {
-        return false;
-    }
-    int status = 0;
-    const pid_t r = waitpid(pid_, &status, WNOHANG);
-    if (r == pid_) {
-        pid_ = -1;
-        return false;
-    }
-    return true;
-}
 
 XSession::XSession() {
     int fds[2];
@@ -136,37 +78,16 @@ std::vector<XSession::Shown> XSession::shownWindows() {
 }
 
 std::string XSession::describeShown() {
-    std::string text;
-    for (const Shown& s : shownWindows()) {
-        text += (text.empty() ? "\"" : ", \"") + s.title + "\"";
-    }
-    return text.empty() ? "none" : text;
+    return describeShownTitles([this] { return shownWindows(); });
 }
 
 std::optional<Window> XSession::waitForWindow(const std::string& title, std::vector<Window> except,
                                               std::chrono::milliseconds timeout) {
-    const auto end = Clock::now() + timeout;
-    while (Clock::now() < end) {
-        for (const Shown& s : shownWindows()) {
-            if (s.title == title && std::find(except.begin(), except.end(), s.window) == except.end()) {
-                return s.window;
-            }
-        }
-        pause(50);
-    }
-    return std::nullopt;
+    return waitForShownWindow([this] { return shownWindows(); }, title, except, timeout);
 }
 
 bool XSession::waitUntilGone(Window window, std::chrono::milliseconds timeout) {
-    const auto end = Clock::now() + timeout;
-    while (Clock::now() < end) {
-        const auto shown = shownWindows();
-        if (std::none_of(shown.begin(), shown.end(), [&](const Shown& s) { return s.window == window; })) {
-            return true;
-        }
-        pause(50);
-    }
-    return false;
+    return waitUntilNotShown([this] { return shownWindows(); }, window, timeout);
 }
 
 QImage XSession::grab(Window window) {

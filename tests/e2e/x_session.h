@@ -2,8 +2,6 @@
 // windows, read their pixels, press keys through the XTest extension.
 #pragma once
 
-#include <sys/types.h>
-
 #include <QImage>
 
 #include <chrono>
@@ -11,20 +9,7 @@
 #include <string>
 #include <vector>
 
-// A child process, ended when this goes out of scope.
-class ChildProcess {
-public:
-    ChildProcess(const std::vector<std::string>& argv, const std::string& workDir,
-                 const std::vector<std::string>& extraEnv);
-    ~ChildProcess();
-    ChildProcess(const ChildProcess&) = delete;
-    ChildProcess& operator=(const ChildProcess&) = delete;
-
-    bool running();
-
-private:
-    pid_t pid_ = -1;
-};
+#include "tests/e2e/child_process.h"
 
 // Xlib stays out of this header: its macros clash with Qt's names.
 struct _XDisplay;
@@ -42,7 +27,7 @@ public:
 
     // The top-level windows that are shown, with their titles.
     struct Shown {
-        Window window;
+        Window id;
         std::string title;
     };
     std::vector<Shown> shownWindows();

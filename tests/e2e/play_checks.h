@@ -1,0 +1,67 @@
+// The checks both end-to-end tests make, whatever display server the game is in: each takes how
+// the session grabs a window and presses keys.
+#pragma once
+
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "tests/e2e/progress.h"
+
+using GrabWindow = std::function<QImage()>;
+using PressKey = std::function<void()>;
+
+// F2 paints the yellow arena. Returns how many of the 9375 sampled pixels were yellow.
+int expectNewGameArena(const GrabWindow& grab, const PressKey& pressF2);
+
+// P writes the pause banner over a running game, and P again lets the next tick paint over it.
+// Returns the banner's sampled ink.
+int expectPauseBannerToggles(const GrabWindow& grab, const PressKey& pressP);
+
+// The keys a player uses in the messages and the dialog, as the session presses them.
+struct DialogKeys {
+    PressKey enter;
+    std::function<void(const std::string&)> type;
+    PressKey space;
+};
+
+// From the game-over message on: Enter answers it and the high-score message, the name goes over
+// the offered one in the dialog, Enter stores it and Space presses Close, which then has the
+// focus. A session lists windows by title and focuses them; `Id` is how it names a window.
+template <typename Session, typename Id>
+void enterNameAfterGameOver(Session& session, Id mainWindow, Id gameOver, const std::string& name,
+                            const DialogKeys& keys) {
+    using namespace std::chrono_literals;
+    step("answering game over");
+    session.focus(gameOver);
+    keys.enter();
+    ASSERT_TRUE(session.waitUntilGone(gameOver, 5s));
+
+    step("answering the high-score message");
+    // Any score beats the prepared table.
+    const std::optional<Id> highScore = session.waitForWindow("Veltrix", {mainWindow}, 10s);
+    ASSERT_TRUE(highScore.has_value()) << "no \"you have a high score\" message";
+    session.focus(*highScore);
+    keys.enter();
+    ASSERT_TRUE(session.waitUntilGone(*highScore, 5s));
+
+    step("typing a name");
+    const std::optional<Id> dialog = session.waitForWindow("High Scores", {}, 10s);
+    ASSERT_TRUE(dialog.has_value()) << "no high-score dialog; shown: " << session.describeShown();
+    session.focus(*dialog);
+    keys.type(name);
+    keys.enter();
+    std::this_thread::sleep_for(300ms);
+    keys.space();
+    ASSERT_TRUE(session.waitUntilGone(*dialog, 5s)) << "the dialog did not close";
+}
+
+// The score file holds its ten records and the first one carries this three-letter name.
+void expectFirstName(const std::filesystem::path& scoreFile, const std::string& name);

@@ -1,0 +1,144 @@
+// The real program in a real Wayland compositor: a player starts a game, pauses it, taps and
+// holds Up, drives off the arena until the game is over and enters a name that ends up in the
+// score file.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QRect>
+
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <thread>
+
+#include "tests/e2e/arena_pixels.h"
+#include "tests/e2e/play_checks.h"
+#include "tests/e2e/progress.h"
+#include "tests/e2e/score_table_file.h"
+#include "tests/e2e/wayland_session.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+namespace fs = std::filesystem;
+
+constexpr int startRow = 150;  // where a new game puts the car
+
+// The "lives = 3" label: a crash during a measurement changes it.
+QImage livesLabel(const QImage& window) { return window.copy(QRect(170, 80, 76, 20)); }
+
+// Every tick that sees Up held adds 1 to the car's speed, and friction (0.9 a tick) turns each
+// unit of speed into 9 pixels of travel in all; so once the car has come to rest, the rows it
+// went up, over 9, count the ticks that saw the key held. Nothing when a computer car or the
+// ball got in the way.
+std::optional<int> ticksHeld(WaylandSession& session, long long mainWindow, int holdMs) {
+    session.keys({"-k", "F2"});  // a fresh game: the car upright on its starting place
+    std::this_thread::sleep_for(200ms);
+    const QImage before = session.grab(mainWindow);
+    if (playerCarRow(before) != startRow) {
+        return std::nullopt;
+    }
+    session.keys({"-P", "Up", "-s", std::to_string(holdMs), "-p", "Up"});
+    std::this_thread::sleep_for(1500ms);
+    std::optional<int> row = playerCarRow(session.grab(mainWindow));
+    QImage after;
+    for (int tries = 0; tries < 20; ++tries) {
+        std::this_thread::sleep_for(250ms);
+        after = session.grab(mainWindow);
+        const std::optional<int> next = playerCarRow(after);
+        if (next && next == row) {
+            break;  // at rest
+        }
+        row = next;
+    }
+    if (!row || livesLabel(after) != livesLabel(before)) {
+        return std::nullopt;
+    }
+    return static_cast<int>(std::lround((startRow - *row) / 9.0));
+}
+
+}  // namespace
+
+TEST(WaylandPlayTest, AGameFromStartToANameInTheScoreFile) {
+    step("starting sway");
+    WaylandSession session;
+    ASSERT_TRUE(session.ok()) << session.failure();
+
+    // The game runs as the session's user: its own copy, in a folder of that user's.
+    const fs::path exe = session.folder() / "veltrix";
+    fs::copy_file(VELTRIX_EXE, exe);
+    fs::permissions(exe, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                             fs::perms::others_read | fs::perms::others_exec);
+    const fs::path play = session.folder() / "play";
+    fs::create_directory(play);
+    session.giveToUser(play);
+    writeBeatableTable(play / "veltrix.score");
+    session.giveToUser(play / "veltrix.score");
+
+    step("starting the game");
+    Environment gameEnv = session.clientEnv();
+    gameEnv.push_back("QT_QPA_PLATFORM=wayland");
+    ChildProcess game({exe.string()}, play.string(), gameEnv, session.user());
+    const auto mainWindow = session.waitForWindow("Veltrix", {}, 20s);
+    ASSERT_TRUE(mainWindow.has_value()) << "the main window never showed; shown: "
+                                        << session.describeShown();
+    session.focus(*mainWindow);
+    const auto grabMain = [&] { return session.grab(*mainWindow); };
+    const QImage first = grabMain();
+    ASSERT_FALSE(first.isNull()) << "grim took no picture";
+    step("window " + std::to_string(first.width()) + "x" + std::to_string(first.height()));
+
+    step("F2");
+    const int yellow = expectNewGameArena(grabMain, [&] { session.keys({"-k", "F2"}); });
+    step("yellow " + std::to_string(yellow) + " of 9375");
+
+    step("P, twice");
+    const int ink = expectPauseBannerToggles(grabMain, [&] { session.keys({"-k", "p"}); });
+    step("banner ink " + std::to_string(ink));
+
+    // The client repeats a held key from 200 ms on, as release-press pairs flagged as repeats.
+    struct Hold {
+        const char* what;
+        int ms;
+        int fewestTicks;
+        int mostTicks;
+    };
+    for (const Hold& h : {Hold{"a tap", 60, 1, 4}, Hold{"a hold through repeats", 500, 7, 14}}) {
+        step(std::string("measuring ") + h.what);
+        std::optional<int> ticks;
+        for (int attempt = 0; attempt < 4 && !ticks; ++attempt) {
+            ticks = ticksHeld(session, *mainWindow, h.ms);
+        }
+        ASSERT_TRUE(ticks.has_value())
+            << h.what << ": every attempt lost a life or lost sight of the car";
+        EXPECT_GE(*ticks, h.fewestTicks) << h.what << " of " << h.ms << " ms";
+        EXPECT_LE(*ticks, h.mostTicks) << h.what << " of " << h.ms << " ms";
+        step(std::string(h.what) + " of " + std::to_string(h.ms) + " ms: held for " +
+             std::to_string(*ticks) + " ticks");
+    }
+
+    step("holding Up");
+    // The car drives off the top, and again after each lost life. wtype holds a key only within
+    // one run, so Up is held in runs of a second until the game is over.
+    session.keys({"-k", "F2"});
+    std::optional<long long> gameOver;
+    for (int run = 0; run < 30 && !gameOver; ++run) {
+        ChildProcess hold(WaylandSession::keysCommand({"-P", "Up", "-s", "1000", "-p", "Up"}), "",
+                          session.clientEnv(), session.user());
+        if (run == 0) {
+            std::this_thread::sleep_for(800ms);
+            grabMain().save(QString::fromUtf8(VELTRIX_WAYLAND_SCREENSHOT));
+        }
+        ASSERT_TRUE(hold.waitForSuccess(10s)) << "wtype did not let go of Up";
+        gameOver = session.waitForWindow("Veltrix", {*mainWindow}, 200ms);
+    }
+    ASSERT_TRUE(gameOver.has_value()) << "no game-over message; shown: " << session.describeShown();
+
+    enterNameAfterGameOver(session, *mainWindow, *gameOver, "Ada",
+                           {[&] { session.keys({"-k", "Return"}); },
+                            [&](const std::string& name) { session.keys({name}); },
+                            [&] { session.keys({"-k", "space"}); }});
+    ASSERT_FALSE(HasFatalFailure());
+    expectFirstName(play / "veltrix.score", "Ada");
+    EXPECT_TRUE(game.running());  // and the next game goes on
+}
