@@ -1,0 +1,210 @@
+// The installed game as a player meets it: started from its menu entry's command in a private X
+// server, with a private home, it shows its window and keeps its tables in the player's data
+// folder, never in the directory the desktop happened to start it in. Run by scripts/check-package
+// once the package is installed; VELTRIX_DESKTOP_FILE names another menu entry to start.
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <X11/keysym.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/e2e/x_session.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+namespace fs = std::filesystem;
+
+void step(const char* what) { std::cerr << "[installed] " << what << std::endl; }
+
+fs::path desktopFile() {
+    const char* given = std::getenv("VELTRIX_DESKTOP_FILE");
+    return given != nullptr ? given : "/usr/share/applications/org.veltrix.Veltrix.desktop";
+}
+
+// The entry's Exec command split into its words. The game's entry quotes nothing and takes no
+// files, so any field code (%f, %u ...) is dropped.
+std::vector<std::string> execCommand(const fs::path& entry) {
+    std::ifstream in(entry);
+    std::string line;
+    bool inEntry = false;
+    while (std::getline(in, line)) {
+        if (line.starts_with('[')) {
+            inEntry = line == "[Desktop Entry]";
+        } else if (inEntry && line.starts_with("Exec=")) {
+            std::istringstream words(line.substr(5));
+            std::vector<std::string> argv;
+            for (std::string word; words >> word;) {
+                if (!word.starts_with('%')) {
+                    argv.push_back(word);
+                }
+            }
+            return argv;
+        }
+    }
+    return {};
+}
+
+// A private home, data folder and working directory for one start of the game.
+struct Player {
+    Player() {
+        fs::remove_all(root);
+        fs::create_directories(home);
+        fs::create_directories(startedIn);
+    }
+    ~Player() { fs::remove_all(root); }
+
+    bool startedInIsEmpty() const { return fs::is_empty(startedIn); }
+
+    const fs::path root = fs::temp_directory_path() / ("veltrix-installed-" + std::to_string(getpid()));
+    const fs::path home = root / "home";
+    const fs::path dataHome = root / "data";
+    const fs::path startedIn = root / "cwd";
+};
+
+// Ten entries that every score beats, so the game's final score takes the first place.
+void writeBeatableTable(const fs::path& file) {
+    fs::create_directories(file.parent_path());
+    std::ofstream out(file, std::ios::binary);
+    for (int i = 0; i < 10; ++i) {
+        const unsigned char record[12] = {3, 'o', 'l', 'd', 0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF};
+        out.write(reinterpret_cast<const char*>(record), sizeof record);
+    }
+}
+
+std::vector<unsigned char> readFile(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The arena's yellow, sampled over the picture at 30, 110 in the main window.
+int yellowPixels(const QImage& image) {
+    int n = 0;
+    for (int y = 110; y < 410 && y < image.height(); y += 4) {
+        for (int x = 30; x < 530 && x < image.width(); x += 4) {
+            const QRgb p = image.pixel(x, y);
+            n += qRed(p) > 230 && qGreen(p) > 230 && qBlue(p) < 40 ? 1 : 0;
+        }
+    }
+    return n;
+}
+
+class InstalledGameTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(fs::exists(desktopFile())) << desktopFile() << " is not installed";
+        command = execCommand(desktopFile());
+        ASSERT_FALSE(command.empty()) << "no Exec line in " << desktopFile();
+        ASSERT_TRUE(x.ok()) << "could not start Xvfb";
+    }
+
+    // The game as the menu starts it. An environment word without "=" removes the variable
+    // (putenv), so the player's own XDG_DATA_HOME never leaks in.
+    std::unique_ptr<ChildProcess> start(const std::string& xdgDataHome) {
+        return std::make_unique<ChildProcess>(command, player.startedIn.string(),
+                     std::vector<std::string>{
+                         "DISPLAY=" + x.displayName(), "QT_QPA_PLATFORM=xcb",
+                         "HOME=" + player.home.string(),
+                         xdgDataHome.empty() ? "XDG_DATA_HOME" : "XDG_DATA_HOME=" + xdgDataHome});
+    }
+
+    std::vector<std::string> command;
+    Player player;
+    XSession x;
+};
+
+}  // namespace
+
+TEST_F(InstalledGameTest, AFirstStartShowsTheWindowAndMakesTheDataFolderInTheHome) {
+    step("starting the game without XDG_DATA_HOME");
+    auto game = start("");
+    const auto mainWindow = x.waitForWindow("Veltrix", {}, 20s);
+    ASSERT_TRUE(mainWindow.has_value()) << "the main window never showed; shown: " << x.describeShown();
+    x.focus(*mainWindow);
+    x.tap(XK_F2);
+    int yellow = 0;
+    for (int tries = 0; tries < 100 && yellow <= 8000; ++tries) {
+        std::this_thread::sleep_for(50ms);
+        yellow = yellowPixels(x.grab(*mainWindow));
+    }
+    EXPECT_GT(yellow, 8000) << "of the 9375 sampled arena pixels";
+    EXPECT_TRUE(fs::is_directory(player.home / ".local" / "share" / "veltrix"));
+    EXPECT_TRUE(player.startedInIsEmpty());
+    EXPECT_TRUE(game->running());
+}
+
+TEST_F(InstalledGameTest, AScoreSavedFromTheMenuLandsInTheDataFolder) {
+    const fs::path table = player.dataHome / "veltrix" / "veltrix.score";
+    writeBeatableTable(table);
+
+    step("starting the game with XDG_DATA_HOME");
+    auto game = start(player.dataHome.string());
+    const auto mainWindow = x.waitForWindow("Veltrix", {}, 20s);
+    ASSERT_TRUE(mainWindow.has_value()) << "the main window never showed; shown: " << x.describeShown();
+    x.focus(*mainWindow);
+
+    step("driving off the arena until the game is over");
+    x.tap(XK_F2);
+    std::this_thread::sleep_for(300ms);
+    x.keyDown(XK_Up);
+    const auto gameOver = x.waitForWindow("Veltrix", {*mainWindow}, 30s);
+    x.keyUp(XK_Up);
+    ASSERT_TRUE(gameOver.has_value()) << "no game-over message";
+    x.focus(*gameOver);
+    x.tap(XK_Return);
+    ASSERT_TRUE(x.waitUntilGone(*gameOver, 5s));
+
+    step("answering the high-score message and typing a name");
+    const auto highScore = x.waitForWindow("Veltrix", {*mainWindow}, 10s);
+    ASSERT_TRUE(highScore.has_value()) << "no \"you have a high score\" message";
+    x.focus(*highScore);
+    x.tap(XK_Return);
+    ASSERT_TRUE(x.waitUntilGone(*highScore, 5s));
+    const auto dialog = x.waitForWindow("High Scores", {}, 10s);
+    ASSERT_TRUE(dialog.has_value()) << "no high-score dialog; shown: " << x.describeShown();
+    x.focus(*dialog);
+    x.type("Ada");
+    x.tap(XK_Return);
+    std::this_thread::sleep_for(300ms);
+    x.tap(XK_space);  // the Close button has the focus now
+    ASSERT_TRUE(x.waitUntilGone(*dialog, 5s)) << "the dialog did not close";
+
+    const std::vector<unsigned char> bytes = readFile(table);
+    ASSERT_EQ(bytes.size(), 120u);
+    EXPECT_EQ(std::vector<unsigned char>(bytes.begin(), bytes.begin() + 4),
+              (std::vector<unsigned char>{3, 'A', 'd', 'a'}));
+    EXPECT_TRUE(player.startedInIsEmpty());
+    EXPECT_FALSE(fs::exists(player.home / ".local"));
+    EXPECT_TRUE(game->running());
+}
+
+TEST_F(InstalledGameTest, ADataFolderThatCannotBeMadeIsExplainedAndTheGameEnds) {
+    std::ofstream(player.root / "a-file") << "in the way";
+
+    step("starting the game with a file in the data folder's place");
+    auto game = start((player.root / "a-file").string());
+    const auto message = x.waitForWindow("Veltrix", {}, 20s);
+    ASSERT_TRUE(message.has_value()) << "no message; shown: " << x.describeShown();
+    const QImage box = x.grab(*message);
+    EXPECT_LT(box.width(), 576) << "a message, not the main window";
+    x.focus(*message);
+    x.tap(XK_Return);
+    ASSERT_TRUE(x.waitUntilGone(*message, 5s));
+    for (int tries = 0; tries < 100 && game->running(); ++tries) {
+        std::this_thread::sleep_for(50ms);
+    }
+    EXPECT_FALSE(game->running()) << "the game goes on without a place for its tables";
+    EXPECT_TRUE(player.startedInIsEmpty());
+}
