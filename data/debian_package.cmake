@@ -6,12 +6,12 @@ set(CPACK_PACKAGE_VENDOR "Veltrix developers")
 set(CPACK_PACKAGE_CONTACT "Veltrix developers <developers@veltrix.org>")
 set(CPACK_PACKAGE_HOMEPAGE_URL "https://veltrix.org/")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "arcade game: drive a small car through crossing traffic")
-set(CPACK_PACKAGE_DESCRIPTION
-  "Veltrix is a single-player arcade game. You steer a small black car around a \
-yellow arena while computer cars cross it from all four edges; every car that \
-leaves the arena earns points, touching one costs a life. Kick the ball into \
-the target ring's centre to win a life and bonus points. Two high-score tables \
-are kept, one for the normal game and one for Non Stop mode.")
+# Debian shows the long description as it stands, so its lines are kept short.
+set(CPACK_PACKAGE_DESCRIPTION [[Veltrix is a single-player arcade game. You steer a small black car around
+a yellow arena while computer cars cross it from all four edges; every car
+that leaves the arena earns points, touching one costs a life. Kick the ball
+into the target ring's centre to win a life and bonus points. Two high-score
+tables are kept, one for the normal game and one for Non Stop mode.]])
 
 # The package installs where the build was configured to install, so its menu entry's full path
 # to the binary holds.

@@ -22,6 +22,11 @@
 
 #include "tests/e2e/x_session.h"
 
+// After every Qt header: Xlib defines macros such as Status and CursorShape.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -34,27 +39,32 @@ fs::path desktopFile() {
     return given != nullptr ? given : "/usr/share/applications/org.veltrix.Veltrix.desktop";
 }
 
-// The entry's Exec command split into its words. The game's entry quotes nothing and takes no
-// files, so any field code (%f, %u ...) is dropped.
-std::vector<std::string> execCommand(const fs::path& entry) {
+// The value of a key in the entry's [Desktop Entry] group, or "" when it has none.
+std::string desktopKey(const fs::path& entry, const std::string& key) {
     std::ifstream in(entry);
     std::string line;
     bool inEntry = false;
     while (std::getline(in, line)) {
         if (line.starts_with('[')) {
             inEntry = line == "[Desktop Entry]";
-        } else if (inEntry && line.starts_with("Exec=")) {
-            std::istringstream words(line.substr(5));
-            std::vector<std::string> argv;
-            for (std::string word; words >> word;) {
-                if (!word.starts_with('%')) {
-                    argv.push_back(word);
-                }
-            }
-            return argv;
+        } else if (inEntry && line.starts_with(key + "=")) {
+            return line.substr(key.size() + 1);
         }
     }
     return {};
+}
+
+// The entry's Exec command split into its words. The game's entry quotes nothing and takes no
+// files, so any field code (%f, %u ...) is dropped.
+std::vector<std::string> execCommand(const fs::path& entry) {
+    std::istringstream words(desktopKey(entry, "Exec"));
+    std::vector<std::string> argv;
+    for (std::string word; words >> word;) {
+        if (!word.starts_with('%')) {
+            argv.push_back(word);
+        }
+    }
+    return argv;
 }
 
 // A private home, data folder and working directory for one start of the game.
@@ -101,6 +111,70 @@ int yellowPixels(const QImage& image) {
     return n;
 }
 
+// What the desktop reads from a window to match it to its menu entry and draw its icon: the class
+// of WM_CLASS, and the ARGB pixels of every icon in _NET_WM_ICON.
+struct WindowHints {
+    std::string wmClass;
+    std::vector<QImage> icons;
+};
+
+WindowHints windowHints(const std::string& displayName, Window window) {
+    WindowHints hints;
+    Display* display = XOpenDisplay(displayName.c_str());
+    if (display == nullptr) {
+        return hints;
+    }
+    XClassHint classHint{};
+    if (XGetClassHint(display, window, &classHint) != 0) {
+        hints.wmClass = classHint.res_class != nullptr ? classHint.res_class : "";
+        XFree(classHint.res_name);
+        XFree(classHint.res_class);
+    }
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    const Atom netWmIcon = XInternAtom(display, "_NET_WM_ICON", False);
+    if (XGetWindowProperty(display, window, netWmIcon, 0, 1L << 20, False, XA_CARDINAL, &type,
+                           &format, &count, &after, &data) == Success && data != nullptr) {
+        // Format 32 arrives as longs: width, height, then width × height pixels, icon after icon.
+        const auto* values = reinterpret_cast<const unsigned long*>(data);
+        for (unsigned long i = 0; i + 2 <= count;) {
+            const auto width = static_cast<int>(values[i]);
+            const auto height = static_cast<int>(values[i + 1]);
+            i += 2;
+            if (width <= 0 || height <= 0 || i + static_cast<unsigned long>(width * height) > count) {
+                break;
+            }
+            QImage icon(width, height, QImage::Format_ARGB32);
+            for (int y = 0; y < height; ++y) {
+                for (int x = 0; x < width; ++x) {
+                    icon.setPixel(x, y, static_cast<QRgb>(values[i++]));
+                }
+            }
+            hints.icons.push_back(icon);
+        }
+        XFree(data);
+    }
+    XCloseDisplay(display);
+    return hints;
+}
+
+// The game's icon: the yellow arena and the maroon ring on it.
+bool looksLikeTheGamesIcon(const QImage& icon) {
+    bool yellow = false;
+    bool maroon = false;
+    for (int y = 0; y < icon.height(); ++y) {
+        for (int x = 0; x < icon.width(); ++x) {
+            const QRgb p = icon.pixel(x, y);
+            yellow = yellow || (qRed(p) > 230 && qGreen(p) > 230 && qBlue(p) < 40);
+            maroon = maroon || (qRed(p) > 100 && qRed(p) < 150 && qGreen(p) < 30 && qBlue(p) < 30);
+        }
+    }
+    return yellow && maroon;
+}
+
 class InstalledGameTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -140,6 +214,14 @@ TEST_F(InstalledGameTest, AFirstStartShowsTheWindowAndMakesTheDataFolderInTheHom
         yellow = yellowPixels(x.grab(*mainWindow));
     }
     EXPECT_GT(yellow, 8000) << "of the 9375 sampled arena pixels";
+
+    const WindowHints hints = windowHints(x.displayName(), *mainWindow);
+    EXPECT_EQ(hints.wmClass, desktopKey(desktopFile(), "StartupWMClass"));
+    ASSERT_FALSE(hints.icons.empty()) << "the window has no icon";
+    for (const QImage& icon : hints.icons) {
+        EXPECT_TRUE(looksLikeTheGamesIcon(icon)) << icon.width() << "x" << icon.height();
+    }
+
     EXPECT_TRUE(fs::is_directory(player.home / ".local" / "share" / "veltrix"));
     EXPECT_TRUE(player.startedInIsEmpty());
     EXPECT_TRUE(game->running());
