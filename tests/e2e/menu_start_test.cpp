@@ -1,7 +1,8 @@
-// The installed game as a player meets it: started from its menu entry's command in a private X
-// server, with a private home, it shows its window and keeps its tables in the player's data
-// folder, never in the directory the desktop happened to start it in. Run by scripts/check-package
-// once the package is installed; VELTRIX_DESKTOP_FILE names another menu entry to start.
+// The game as a player meets it from the menu: started in a private X server from its menu
+// entry's command, with a private home, it shows its window with the game's icon and class, its
+// dialog and notices belong to that window, and it keeps its tables in the player's data folder,
+// never in the directory the desktop happened to start it in. VELTRIX_DESKTOP_FILE names the
+// entry: ctest gives one for the build tree's game, scripts/check-package the installed one.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -32,7 +33,7 @@ namespace {
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 
-void step(const char* what) { std::cerr << "[installed] " << what << std::endl; }
+void step(const char* what) { std::cerr << "[menu] " << what << std::endl; }
 
 fs::path desktopFile() {
     const char* given = std::getenv("VELTRIX_DESKTOP_FILE");
@@ -78,7 +79,7 @@ struct Player {
 
     bool startedInIsEmpty() const { return fs::is_empty(startedIn); }
 
-    const fs::path root = fs::temp_directory_path() / ("veltrix-installed-" + std::to_string(getpid()));
+    const fs::path root = fs::temp_directory_path() / ("veltrix-menu-start-" + std::to_string(getpid()));
     const fs::path home = root / "home";
     const fs::path dataHome = root / "data";
     const fs::path startedIn = root / "cwd";
@@ -161,6 +162,20 @@ WindowHints windowHints(const std::string& displayName, Window window) {
     return hints;
 }
 
+// The window a dialog or message says it belongs to (WM_TRANSIENT_FOR), or 0.
+Window transientFor(const std::string& displayName, Window window) {
+    Display* display = XOpenDisplay(displayName.c_str());
+    if (display == nullptr) {
+        return 0;
+    }
+    Window owner = 0;
+    if (XGetTransientForHint(display, window, &owner) == 0) {
+        owner = 0;
+    }
+    XCloseDisplay(display);
+    return owner;
+}
+
 // The game's icon: the yellow arena and the maroon ring on it.
 bool looksLikeTheGamesIcon(const QImage& icon) {
     bool yellow = false;
@@ -175,10 +190,10 @@ bool looksLikeTheGamesIcon(const QImage& icon) {
     return yellow && maroon;
 }
 
-class InstalledGameTest : public ::testing::Test {
+class MenuStartTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(fs::exists(desktopFile())) << desktopFile() << " is not installed";
+        ASSERT_TRUE(fs::exists(desktopFile())) << desktopFile() << " is missing";
         command = execCommand(desktopFile());
         ASSERT_FALSE(command.empty()) << "no Exec line in " << desktopFile();
         ASSERT_TRUE(x.ok()) << "could not start Xvfb";
@@ -201,7 +216,7 @@ protected:
 
 }  // namespace
 
-TEST_F(InstalledGameTest, AFirstStartShowsTheWindowAndMakesTheDataFolderInTheHome) {
+TEST_F(MenuStartTest, AFirstStartShowsTheWindowAndMakesTheDataFolderInTheHome) {
     step("starting the game without XDG_DATA_HOME");
     auto game = start("");
     const auto mainWindow = x.waitForWindow("Veltrix", {}, 20s);
@@ -227,7 +242,7 @@ TEST_F(InstalledGameTest, AFirstStartShowsTheWindowAndMakesTheDataFolderInTheHom
     EXPECT_TRUE(game->running());
 }
 
-TEST_F(InstalledGameTest, AScoreSavedFromTheMenuLandsInTheDataFolder) {
+TEST_F(MenuStartTest, AScoreSavedFromTheMenuLandsInTheDataFolder) {
     const fs::path table = player.dataHome / "veltrix" / "veltrix.score";
     writeBeatableTable(table);
 
@@ -244,6 +259,7 @@ TEST_F(InstalledGameTest, AScoreSavedFromTheMenuLandsInTheDataFolder) {
     const auto gameOver = x.waitForWindow("Veltrix", {*mainWindow}, 30s);
     x.keyUp(XK_Up);
     ASSERT_TRUE(gameOver.has_value()) << "no game-over message";
+    EXPECT_EQ(transientFor(x.displayName(), *gameOver), *mainWindow);
     x.focus(*gameOver);
     x.tap(XK_Return);
     ASSERT_TRUE(x.waitUntilGone(*gameOver, 5s));
@@ -256,6 +272,7 @@ TEST_F(InstalledGameTest, AScoreSavedFromTheMenuLandsInTheDataFolder) {
     ASSERT_TRUE(x.waitUntilGone(*highScore, 5s));
     const auto dialog = x.waitForWindow("High Scores", {}, 10s);
     ASSERT_TRUE(dialog.has_value()) << "no high-score dialog; shown: " << x.describeShown();
+    EXPECT_EQ(transientFor(x.displayName(), *dialog), *mainWindow);
     x.focus(*dialog);
     x.type("Ada");
     x.tap(XK_Return);
@@ -272,7 +289,7 @@ TEST_F(InstalledGameTest, AScoreSavedFromTheMenuLandsInTheDataFolder) {
     EXPECT_TRUE(game->running());
 }
 
-TEST_F(InstalledGameTest, ADataFolderThatCannotBeMadeIsExplainedAndTheGameEnds) {
+TEST_F(MenuStartTest, ADataFolderThatCannotBeMadeIsExplainedAndTheGameEnds) {
     std::ofstream(player.root / "a-file") << "in the way";
 
     step("starting the game with a file in the data folder's place");
