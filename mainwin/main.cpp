@@ -1,17 +1,41 @@
 // Veltrix: the program's start.
 #include <QApplication>
+#include <QStringList>
 
-#include "high/frmhigh.h"
-#include "mainwin/frmmain.h"
+#include <cstdlib>
+#include <iostream>
+
+#include "mainwin/data_folder.h"
+#include "mainwin/game_icon.h"
+#include "mainwin/game_windows.h"
 #include "platform/app_title.h"
+#include "platform/modal_message.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(applicationTitle());
+    // Before any window exists: a Wayland desktop matches the windows to the menu entry by it.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.veltrix.Veltrix"));
+    QApplication::setWindowIcon(gameIcon());
 
-    TFrmmain Frmmain;
-    TFrmhigh Frmhigh;
-    Frmmain.setHighScoreDialog(Frmhigh);
-    Frmmain.show();
+    // Started from a terminal, the tables stay in the directory the game was started in. The
+    // menu entry asks for the player's data folder instead, since a menu's working directory is
+    // whatever the desktop chose.
+    const QStringList options = QApplication::arguments().mid(1);
+    if (options == QStringList{QStringLiteral("--data-folder")}) {
+        const auto error =
+            enterDataFolder(playerDataFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")));
+        if (error) {
+            std::cerr << "veltrix: " << *error << '\n';
+            showErrorReport(QString::fromStdString(*error));
+            return EXIT_FAILURE;
+        }
+    } else if (!options.isEmpty()) {
+        std::cerr << "usage: veltrix [--data-folder]\n";
+        return 2;
+    }
+
+    GameWindows windows;
+    windows.Frmmain.show();
     return QApplication::exec();  // nothing is saved at exit
 }

@@ -1,20 +1,61 @@
 #include "platform/modal_message.h"
 
+#include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
 
 #include "platform/app_title.h"
 
 namespace {
 
+QPointer<QWidget> messageOwner;
+
+// A box that belongs to its owner's window, yet comes up in the middle of the screen as the
+// game's notices always have, not over the middle of its owner.
+class CentredBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        QMessageBox::showEvent(event);  // settles the box's size and places it over its owner
+        if (!event->spontaneous()) {
+            moveToScreenCentre();
+        }
+    }
+
+private:
+    void moveToScreenCentre() {
+        const QWidget* owner = parentWidget();
+        const QScreen* screen = owner != nullptr ? owner->screen() : this->screen();
+        if (screen == nullptr) {
+            return;
+        }
+        // The box has no frame yet; the owner's frame is the best guess of the one it will get.
+        QSize outer = size();
+        if (owner != nullptr) {
+            outer += owner->frameGeometry().size() - owner->geometry().size();
+        }
+        const QPoint centre = screen->availableGeometry().center();
+        move(centre.x() - outer.width() / 2, centre.y() - outer.height() / 2);
+    }
+};
+
+QWidget* currentOwner() {
+    QWidget* modal = QApplication::activeModalWidget();
+    return modal != nullptr ? modal : messageOwner.data();
+}
+
 void showModalBox(QMessageBox::Icon icon, const QString& text) {
-    // No parent: the box is centred on the screen and blocks every window of the game.
-    QMessageBox box(icon, applicationTitle(), text, QMessageBox::NoButton);
+    CentredBox box(icon, applicationTitle(), text, QMessageBox::NoButton, currentOwner());
     box.setTextFormat(Qt::PlainText);  // names come from files: never read them as markup
     QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
-    box.setWindowModality(Qt::ApplicationModal);
+    box.setWindowModality(Qt::ApplicationModal);  // blocks every window of the game
     box.exec();
 }
 
@@ -29,6 +70,8 @@ void ShowMessage(const QString& text) {
 void showErrorReport(const QString& errorText) {
     showModalBox(QMessageBox::Critical, withFullStop(errorText));
 }
+
+void setMessageOwner(QWidget* owner) { messageOwner = owner; }
 
 QString withFullStop(const QString& text) {
     if (text.isEmpty() || text.back() <= QChar('.')) {

@@ -3,8 +3,12 @@
 
 #include <QMessageBox>
 #include <QAbstractButton>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTest>
+#include <QWindow>
 
+#include <memory>
 #include <stdexcept>
 
 #include "platform/error_report.h"
@@ -70,4 +74,45 @@ TEST(ErrorReportTest, AHandlerThatSucceedsShowsNothing) {
     guarded([&] { ++runs; });
     EXPECT_EQ(runs, 1);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST(ModalMessageTest, BelongsToItsOwnerWhileTheOwnerLivesAndComesUpInTheScreensMiddle) {
+    auto owner = std::make_unique<QWidget>();
+    owner->setGeometry(0, 0, 200, 100);  // far from the middle, so a box centred over it shows
+    owner->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(owner.get()));
+    const QPoint screenCentre = QGuiApplication::primaryScreen()->availableGeometry().center();
+
+    struct Seen { QWidget* parent; QWindow* transientParent; QPoint centre; };
+    auto showAndLook = [] {
+        Seen seen{};
+        ModalScript script;
+        script.then([&](QWidget* modal) {
+            seen = {modal->parentWidget(),
+                    modal->windowHandle() ? modal->windowHandle()->transientParent() : nullptr,
+                    modal->frameGeometry().center()};
+            ModalScript::answer(modal);
+        });
+        ShowMessage("you have a high score");
+        EXPECT_TRUE(script.finished());
+        return seen;
+    };
+
+    const Seen unowned = showAndLook();
+    setMessageOwner(owner.get());
+    const Seen owned = showAndLook();
+    const QWidget* ownerWidget = owner.get();
+    const QWindow* ownerWindow = owner->windowHandle();
+    owner.reset();
+    const Seen afterOwner = showAndLook();
+
+    EXPECT_EQ(unowned.parent, nullptr);
+    EXPECT_EQ(owned.parent, ownerWidget);
+    ASSERT_NE(ownerWindow, nullptr);
+    EXPECT_EQ(owned.transientParent, ownerWindow);
+    EXPECT_EQ(afterOwner.parent, nullptr);  // the owner is forgotten with it
+    for (const Seen& seen : {unowned, owned, afterOwner}) {
+        EXPECT_LE((seen.centre - screenCentre).manhattanLength(), 2)
+            << "centred at " << seen.centre.x() << "," << seen.centre.y();
+    }
 }

@@ -1,0 +1,31 @@
+# The Debian package, made by `cpack -G DEB` in a build configured for it: installed under /usr,
+# the binary in /usr/games, as Debian's games are (see the README's Install section).
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME veltrix)
+set(CPACK_PACKAGE_VENDOR "Veltrix developers")
+set(CPACK_PACKAGE_CONTACT "Veltrix developers <developers@veltrix.org>")
+set(CPACK_PACKAGE_HOMEPAGE_URL "https://veltrix.org/")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "arcade game: drive a small car through crossing traffic")
+# Debian shows the long description as it stands, so its lines are kept short.
+set(CPACK_PACKAGE_DESCRIPTION [[Veltrix is a single-player arcade game. You steer a small black car around
+a yellow arena while computer cars cross it from all four edges; every car
+that leaves the arena earns points, touching one costs a life. Kick the ball
+into the target ring's centre to win a life and bonus points. Two high-score
+tables are kept, one for the normal game and one for Non Stop mode.]])
+
+# The package installs where the build was configured to install, so its menu entry's full path
+# to the binary holds.
+set(CPACK_PACKAGING_INSTALL_PREFIX "${CMAKE_INSTALL_PREFIX}")
+set(CPACK_STRIP_FILES ON)
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+  OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+# The libraries come from the binary itself; the fonts and Qt's X11 and Wayland platform plugins
+# are loaded at run time, so dpkg-shlibdeps cannot see them.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2 | fonts-dejavu-core, qt6-qpa-plugins, qt6-wayland")
+
+include(CPack)

@@ -1,0 +1,8 @@
+// The game's icon for its windows, compiled into the program so the window shows it wherever the
+// game runs from, installed or not.
+#pragma once
+
+#include <QIcon>
+
+// The icon in every size drawn for it (16 to 256 pixels).
+QIcon gameIcon();

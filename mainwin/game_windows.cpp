@@ -1,0 +1,14 @@
+#include "mainwin/game_windows.h"
+
+#include "platform/modal_message.h"
+
+GameWindows::GameWindows() {
+    Frmmain.setHighScoreDialog(Frmhigh);
+    // A dialog owned by the main window: the desktop keeps it above that window and gives it no
+    // task-bar entry of its own. It stays a window with its own frame and boxes at its own
+    // position; only its type changes, since X11 marks only dialogs as transient for an owner.
+    Frmhigh.setParent(&Frmmain, (Frmhigh.windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
+    setMessageOwner(&Frmmain);
+}
+
+GameWindows::~GameWindows() { setMessageOwner(nullptr); }
