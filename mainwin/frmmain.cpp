@@ -89,7 +89,7 @@ void TFrmmain::newgame() { game_.newgame(); }
 void TFrmmain::Dojob() { game_.Dojob(); }
 
 void TFrmmain::btnhighClick() {
-    pause1(1);
+    pause1(PauseMode::stop);
     Frmhigh_->viewscores(tableName());
 }
 
@@ -101,13 +101,13 @@ void TFrmmain::btnnonstopClick() {
     newgame();
 }
 
-void TFrmmain::SpeedButton1Click() { pause1(3); }
+void TFrmmain::SpeedButton1Click() { pause1(PauseMode::toggle); }
 
-void TFrmmain::pause1(int mode) {
+void TFrmmain::pause1(PauseMode mode) {
     if (state().lives <= 0) {
         return;  // no game yet, or one that could not finish
     }
-    if (mode == 1 || Tmrgo->isActive()) {
+    if (mode == PauseMode::stop || Tmrgo->isActive()) {
         Tmrgo->stop();
     } else {
         Tmrgo->start();
@@ -138,7 +138,7 @@ void TFrmmain::FormKeyUp(int key, bool autoRepeat) { keys_.release(key, autoRepe
 
 void TFrmmain::FormKeyPress(QChar character) {
     if (character.toLower() == QChar('p')) {
-        pause1(3);
+        pause1(PauseMode::toggle);
     }
 }
 
