@@ -5,6 +5,7 @@
 
 #include "draw/display.h"
 #include "high/frmhigh.h"
+#include "mainwin/key_repeat.h"
 #include "platform/app_title.h"
 #include "platform/colours.h"
 #include "platform/error_report.h"
@@ -33,7 +34,7 @@ void setCaption(QLabel* label, std::string_view text) {
 
 }  // namespace
 
-TFrmmain::TFrmmain() : game_(random_, *this), keys_(game_.state()) {
+TFrmmain::TFrmmain() : game_(random_, *this), keys_(game_.state(), !askForUnbrokenKeyRepeat()) {
     setWindowTitle(applicationTitle());
     setFont(pixelFont("MS Sans Serif", 11));
     move(117, 77);
