@@ -14,10 +14,11 @@
 
 class ControlKeys final : public QObject {
 public:
-    // How long an unflagged release waits for the press of its pair, where it has to: in an X
-    // server sending pairs, with both cores busy, the press came up to 28 ms after the release.
-    // A tap is then seen by one more tick with a chance of releaseGraceMs in 50.
-    static constexpr int releaseGraceMs = 32;
+    // How long an unflagged release waits for the press of its pair, where it has to. No wait is
+    // long enough for sure: in an X server sending pairs, with both cores busy, the press came
+    // up to 19, 28 and 51 ms after the release in three runs, while a tap is seen by one more
+    // tick with a chance of releaseGraceMs in 50. Hence unbroken repeats wherever they can be had.
+    static constexpr int releaseGraceMs = 25;
 
     // With waitForRepeatPairs false, an unflagged release lets the key go at once.
     ControlKeys(TGameState& state, bool waitForRepeatPairs);
