@@ -4,7 +4,8 @@ namespace {
 constexpr std::array<int, 4> arrows{Qt::Key_Left, Qt::Key_Up, Qt::Key_Right, Qt::Key_Down};
 }
 
-ControlKeys::ControlKeys(TGameState& state) : state_(state) {
+ControlKeys::ControlKeys(TGameState& state, bool waitForRepeatPairs)
+    : state_(state), waitForRepeatPairs_(waitForRepeatPairs) {
     for (int i = 0; i < 4; ++i) {
         QTimer& timer = pendingRelease_[static_cast<std::size_t>(i)];
         timer.setSingleShot(true);
@@ -46,8 +47,13 @@ bool ControlKeys::release(int key, bool autoRepeat) {
     if (i < 0) {
         return false;
     }
-    if (!autoRepeat) {
+    if (autoRepeat) {
+        return true;  // the press of the pair follows
+    }
+    if (waitForRepeatPairs_) {
         pendingRelease_[static_cast<std::size_t>(i)].start();
+    } else {
+        flag(i) = false;
     }
     return true;
 }

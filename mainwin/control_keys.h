@@ -1,6 +1,8 @@
 // The four control keys as the game sees them. A key is held from its press until a release that
-// no press of the same key follows at once: the window system's auto-repeat sends a held key as
-// release-press pairs, not all of them flagged, and the tick must never see a held key let go.
+// is not one half of an auto-repeat pair: the tick must never see a held key let go. Where the
+// window system's repeats can come as release-press pairs that Qt leaves unflagged (X11 without
+// XKB's detectable auto-repeat), an unflagged release counts only when no press follows it
+// within a short grace.
 #pragma once
 
 #include <QObject>
@@ -12,14 +14,18 @@
 
 class ControlKeys final : public QObject {
 public:
-    // How long a release waits for the press of an auto-repeat pair before it counts.
+    // How long an unflagged release waits for the press of its pair, where it has to. No wait is
+    // long enough for sure: in an X server sending pairs, with both cores busy, the press came
+    // up to 19, 28 and 51 ms after the release in three runs, while a tap is seen by one more
+    // tick with a chance of releaseGraceMs in 50. Hence unbroken repeats wherever they can be had.
     static constexpr int releaseGraceMs = 25;
 
-    explicit ControlKeys(TGameState& state);
+    // With waitForRepeatPairs false, an unflagged release lets the key go at once.
+    ControlKeys(TGameState& state, bool waitForRepeatPairs);
 
     // The arrow's flag is set. False for any key that is not an arrow.
     bool press(int key);
-    // The arrow's flag is cleared, unless a press of the same key follows at once.
+    // The arrow's flag is cleared, unless the release is one half of an auto-repeat pair.
     bool release(int key, bool autoRepeat);
     // The window lost the keyboard: what is let go elsewhere would never reach us.
     void releaseAll();
@@ -29,5 +35,6 @@ private:
     bool& flag(int index);
 
     TGameState& state_;
+    bool waitForRepeatPairs_;
     std::array<QTimer, 4> pendingRelease_;
 };

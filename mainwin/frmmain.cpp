@@ -5,6 +5,7 @@
 
 #include "draw/display.h"
 #include "high/frmhigh.h"
+#include "mainwin/key_repeat.h"
 #include "platform/app_title.h"
 #include "platform/colours.h"
 #include "platform/error_report.h"
@@ -33,7 +34,7 @@ void setCaption(QLabel* label, std::string_view text) {
 
 }  // namespace
 
-TFrmmain::TFrmmain() : game_(random_, *this), keys_(game_.state()) {
+TFrmmain::TFrmmain() : game_(random_, *this), keys_(game_.state(), !askForUnbrokenKeyRepeat()) {
     setWindowTitle(applicationTitle());
     setFont(pixelFont("MS Sans Serif", 11));
     move(117, 77);
@@ -89,7 +90,7 @@ void TFrmmain::newgame() { game_.newgame(); }
 void TFrmmain::Dojob() { game_.Dojob(); }
 
 void TFrmmain::btnhighClick() {
-    pause1(1);
+    pause1(PauseMode::stop);
     Frmhigh_->viewscores(tableName());
 }
 
@@ -101,13 +102,13 @@ void TFrmmain::btnnonstopClick() {
     newgame();
 }
 
-void TFrmmain::SpeedButton1Click() { pause1(3); }
+void TFrmmain::SpeedButton1Click() { pause1(PauseMode::toggle); }
 
-void TFrmmain::pause1(int mode) {
+void TFrmmain::pause1(PauseMode mode) {
     if (state().lives <= 0) {
         return;  // no game yet, or one that could not finish
     }
-    if (mode == 1 || Tmrgo->isActive()) {
+    if (mode == PauseMode::stop || Tmrgo->isActive()) {
         Tmrgo->stop();
     } else {
         Tmrgo->start();
@@ -138,7 +139,7 @@ void TFrmmain::FormKeyUp(int key, bool autoRepeat) { keys_.release(key, autoRepe
 
 void TFrmmain::FormKeyPress(QChar character) {
     if (character.toLower() == QChar('p')) {
-        pause1(3);
+        pause1(PauseMode::toggle);
     }
 }
 

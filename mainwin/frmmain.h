@@ -17,6 +17,9 @@
 
 class TFrmhigh;
 
+// What pause1 does with the tick: stop it, or stop a running one and start a stopped one.
+enum class PauseMode { stop = 1, toggle = 3 };
+
 class TFrmmain final : public QWidget, private WindowEffects {
 public:
     // FormCreate: the run's best score is 0 and Non Stop is off.
@@ -29,8 +32,8 @@ public:
     void btnhighClick();
     void btnnonstopClick();
     void SpeedButton1Click();
-    // Mode 1 stops the tick, mode 3 toggles it; a stopped tick shows the pause banner.
-    void pause1(int mode);
+    // A stopped tick shows the pause banner.
+    void pause1(PauseMode mode);
 
     void FormKeyDown(int key);
     void FormKeyUp(int key, bool autoRepeat);

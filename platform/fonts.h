@@ -4,9 +4,11 @@
 #include <QFont>
 #include <QString>
 
-// "MS Sans Serif" becomes DejaVu Sans, "MS Serif" (also written "msserif") DejaVu Serif; any
-// other family is returned as it is.
-QString installedFamily(const QString& designFamily);
+// Tells Qt, once, which installed families stand in for the design's: "MS Sans Serif" is drawn in
+// Liberation Sans, "MS Serif" (also written "msserif") in Liberation Serif, both of the widths
+// the windows were laid out for; DejaVu Sans and DejaVu Serif take over where Liberation is
+// missing. The fonts below call it themselves.
+void installStandInFonts();
 
 // A font of the design family, sized by character height in pixels as the layouts give it.
 QFont pixelFont(const QString& designFamily, int pixelHeight, bool bold = false);

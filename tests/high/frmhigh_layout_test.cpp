@@ -35,7 +35,7 @@ TEST_F(DialogTest, IsAHiddenTopLevelWindowWithTheUsualFrame) {
         EXPECT_TRUE(flags.testFlag(hint)) << hint;
     }
     EXPECT_EQ(Frmhigh.palette().color(QPalette::Window), purple);
-    EXPECT_EQ(Frmhigh.font().family(), installedFamily("MS Sans Serif"));
+    EXPECT_EQ(Frmhigh.font().family(), QStringLiteral("MS Sans Serif"));
     EXPECT_EQ(Frmhigh.font().pixelSize(), 11);
 }
 
@@ -71,7 +71,7 @@ TEST_F(DialogTest, ControlsSitWhereTheyWereDesigned) {
         {"btnclose", Frmhigh.btnclose, 11, false},
     };
     for (const auto& f : fonts) {
-        EXPECT_EQ(f.control->font().family(), installedFamily("MS Sans Serif")) << f.label;
+        EXPECT_EQ(f.control->font().family(), QStringLiteral("MS Sans Serif")) << f.label;
         EXPECT_EQ(f.control->font().pixelSize(), f.pixelSize) << f.label;
         EXPECT_EQ(f.control->font().bold(), f.bold) << f.label;
     }
