@@ -5,6 +5,8 @@
 #include <span>
 #include <string>
 
+#include <sys/types.h>
+
 #include "high/score_file_ops.h"
 #include "high/score_record.h"
 
@@ -19,6 +21,11 @@ std::string scoreFilePath(const std::string& table);
 bool readScoreFile(ScoreFileOps& ops, const std::string& path, std::span<TScore, tableLength> slots);
 
 // Writes the ten records to a new file beside the old one, flushes it to the disk and only
-// then renames it over the old one, so a failed save leaves the old table as it was.
+// then renames it over the old one, so a failed save leaves the old table as it was. The new
+// file keeps the old one's permission bits; a symbolic link is saved through to the file it
+// points to. When the directory refuses the new file, the old one is rewritten in place.
 void writeScoreFile(ScoreFileOps& ops, const std::string& path,
                     std::span<const TScore, tableLength> slots);
+
+// The new file a save by process pid writes beside the table before renaming it over it.
+std::string newFilePath(const std::string& path, pid_t pid);

@@ -1,6 +1,7 @@
 // The real system calls behind the score-file seam.
 #include "high/score_file_ops.h"
 
+#include <cerrno>
 #include <cstdio>
 
 #include <fcntl.h>
@@ -42,6 +43,48 @@ int ScoreFileOps::rename(const std::string& from, const std::string& to) {
 
 int ScoreFileOps::remove(const std::string& path) {
     return ::unlink(path.c_str());
+}
+
+int ScoreFileOps::readLink(const std::string& path, std::string& target) {
+    char buf[4096];
+    const ssize_t n = ::readlink(path.c_str(), buf, sizeof buf);
+    if (n < 0) {
+        return -1;
+    }
+    if (static_cast<std::size_t>(n) == sizeof buf) {
+        errno = ENAMETOOLONG;
+        return -1;
+    }
+    target.assign(buf, static_cast<std::size_t>(n));
+    return 0;
+}
+
+int ScoreFileOps::status(int fd, struct stat& st) {
+    return ::fstat(fd, &st);
+}
+
+int ScoreFileOps::setMode(int fd, mode_t mode) {
+    return ::fchmod(fd, mode);
+}
+
+off_t ScoreFileOps::seek(int fd, off_t offset) {
+    return ::lseek(fd, offset, SEEK_SET);
+}
+
+int ScoreFileOps::truncate(int fd, off_t length) {
+    return ::ftruncate(fd, length);
+}
+
+int ScoreFileOps::syncDirectory(const std::string& dir) {
+    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        return -1;
+    }
+    const int result = ::fsync(fd);
+    const int saved = errno;
+    ::close(fd);
+    errno = saved;
+    return result;
 }
 
 ScoreFileOps& ScoreFileOps::system() {

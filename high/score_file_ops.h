@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <string>
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 // Each call behaves like the POSIX call it is named after: -1 and errno on failure.
@@ -25,6 +26,20 @@ public:
     virtual int close(int fd);
     virtual int rename(const std::string& from, const std::string& to);
     virtual int remove(const std::string& path);
+
+    // What a symbolic link points to, as written in the link (readlink); EINVAL for anything
+    // that is not a link.
+    virtual int readLink(const std::string& path, std::string& target);
+    // The open file's mode and size (fstat).
+    virtual int status(int fd, struct stat& st);
+    // Sets the open file's permission bits (fchmod).
+    virtual int setMode(int fd, mode_t mode);
+    // Moves to a byte offset from the file's start (lseek); the offset, or -1.
+    virtual off_t seek(int fd, off_t offset);
+    // Cuts or extends the open file to a length (ftruncate).
+    virtual int truncate(int fd, off_t length);
+    // Flushes a directory's entries to the disk, so a rename in it survives a power cut.
+    virtual int syncDirectory(const std::string& dir);
 
     // The real calls.
     static ScoreFileOps& system();

@@ -15,9 +15,11 @@
 class ScriptedRandom final : public Random {
 public:
     std::deque<std::int32_t> script;
+    std::vector<std::int32_t> ranges;  // every m asked for, in order
     int reseeds = 0;
 
     std::int32_t draw(std::int32_t m) override {
+        ranges.push_back(m);
         if (script.empty()) {
             return m - 1;
         }

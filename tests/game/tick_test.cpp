@@ -1,18 +1,43 @@
 // One tick: cars, controls, crashes, the ball and the target ring.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "game/directions.h"
 #include "tests/game/game_fixture.h"
 
 TEST_F(GameTest, ACarIsOfferedOnlyToSlotsBelowCarcount) {
+    // The draws of a quiet tick, where the slot drawn (300) is past every slot in play.
+    game.newgame();
+    random.ranges.clear();
+    game.Dojob();
+    const std::vector<std::int32_t> quietTick = random.ranges;
+    ASSERT_EQ(quietTick.front(), 300);
+
+    // carcount is 20 in a new game.
     const struct { std::int32_t draw; int slot; bool offered; } cases[] = {
-        {0, 1, true}, {18, 19, true}, {19, 20, false}, {299, 300, false},
+        {0, 1, true}, {18, 19, true}, {19, 20, false}, {20, 21, false}, {99, 100, false},
+        {299, 300, false},
     };
     for (const auto& c : cases) {
         game.newgame();
-        random.script = {c.draw, 0, 100, 0};  // slot, then up at x 105, speed carbase - 2
+        const CarSlots before = s().cars;
+        random.ranges.clear();
+        if (c.offered) {
+            random.script = {c.draw, 0, 100, 0};  // slot, then up at x 105, speed carbase - 2
+        } else {
+            random.script = {c.draw};
+        }
         game.Dojob();
-        EXPECT_EQ(s().cars[c.slot].active, c.offered) << "draw " << c.draw;
+        if (c.offered) {
+            EXPECT_TRUE(s().cars[c.slot].active) << "draw " << c.draw;
+            EXPECT_EQ(s().cars[c.slot].x, 105) << "draw " << c.draw;
+            EXPECT_EQ(random.ranges.size(), quietTick.size() + 3) << "draw " << c.draw;
+        } else {
+            // No slot from 1 to 100 changes, and the car's own draws are never made.
+            EXPECT_EQ(s().cars, before) << "draw " << c.draw;
+            EXPECT_EQ(random.ranges, quietTick) << "draw " << c.draw;
+        }
     }
 }
 

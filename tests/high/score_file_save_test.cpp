@@ -10,61 +10,10 @@
 #include "high/score_file_error.h"
 #include "high/score_file_ops.h"
 #include "high/score_table.h"
+#include "failing_ops.h"
 #include "score_test_support.h"
 
 namespace {
-
-enum class Step { probe, create, write, flush, close, rename };
-
-// The real calls, except that one step fails with the given errno (0 for a write that
-// takes nothing, as a full disk may answer).
-class FailingOps : public ScoreFileOps {
-public:
-    FailingOps(Step step, int err) : step_(step), err_(err) {}
-
-    int openExisting(const std::string& path, int flags) override {
-        return step_ == Step::probe ? fail() : ScoreFileOps::openExisting(path, flags);
-    }
-    int createNew(const std::string& path) override {
-        if (step_ == Step::create) {
-            return fail();
-        }
-        newFd_ = ScoreFileOps::createNew(path);
-        return newFd_;
-    }
-    ssize_t write(int fd, const void* buf, std::size_t count) override {
-        if (step_ != Step::write) {
-            return ScoreFileOps::write(fd, buf, count);
-        }
-        if (err_ == 0) {
-            return 0;
-        }
-        // Part of the table reaches the new file before the write is refused.
-        ScoreFileOps::write(fd, buf, count / 2);
-        return fail();
-    }
-    int flush(int fd) override {
-        return step_ == Step::flush ? fail() : ScoreFileOps::flush(fd);
-    }
-    // Only the new file's close fails; the descriptor is gone either way, as on Linux.
-    int close(int fd) override {
-        const int result = ScoreFileOps::close(fd);
-        return step_ == Step::close && fd == newFd_ ? fail() : result;
-    }
-    int rename(const std::string& from, const std::string& to) override {
-        return step_ == Step::rename ? fail() : ScoreFileOps::rename(from, to);
-    }
-
-private:
-    int fail() const {
-        errno = err_;
-        return -1;
-    }
-
-    Step step_;
-    int err_;
-    int newFd_ = -1;
-};
 
 struct FaultCase {
     const char* label;
@@ -104,9 +53,11 @@ INSTANTIATE_TEST_SUITE_P(
     Steps, ScoreSaveFault,
     ::testing::Values(
         FaultCase{"oldFileRefused", Step::probe, EACCES, 5, "File access denied"},
-        FaultCase{"createRefused", Step::create, EACCES, 5, "File access denied"},
+        // Only a refusing directory sends the save to a rewrite in place; not a read-only disk.
+        FaultCase{"createOnReadOnlyDisk", Step::create, EROFS, 5, "File access denied"},
         FaultCase{"createNoDescriptors", Step::create, EMFILE, 4, "Too many open files"},
         FaultCase{"createNoRoom", Step::create, ENOSPC, 101, "Disk full"},
+        FaultCase{"modeRefused", Step::mode, EPERM, 5, "File access denied"},
         FaultCase{"writeNoRoom", Step::write, ENOSPC, 101, "Disk full"},
         FaultCase{"writeOverQuota", Step::write, EDQUOT, 101, "Disk full"},
         FaultCase{"writeTakesNothing", Step::write, 0, 101, "Disk full"},
@@ -154,6 +105,10 @@ public:
         steps.push_back("rename " + from + " " + to);
         return ScoreFileOps::rename(from, to);
     }
+    int syncDirectory(const std::string& dir) override {
+        steps.push_back("sync directory " + dir);
+        return ScoreFileOps::syncDirectory(dir);
+    }
 
 private:
     bool interrupted_ = false;
@@ -161,7 +116,7 @@ private:
 
 using ScoreSave = ScoreDirTest;
 
-TEST_F(ScoreSave, WritesANewFileBesideTheOldOneAndRenamesItOnceFlushed) {
+TEST_F(ScoreSave, WritesANewFileBesideTheOldOneAndRenamesItOnceFlushedThenFlushesTheFolder) {
     writeBytes("nonstop.score", concat({oldTable(), Bytes{0x01}}));  // 121 bytes
     StepRecordingOps ops;
     ScoreTable table(ops);
@@ -176,14 +131,16 @@ TEST_F(ScoreSave, WritesANewFileBesideTheOldOneAndRenamesItOnceFlushed) {
     EXPECT_EQ(readBytes("nonstop.score"), readBytes("reference.score"));
     EXPECT_EQ(dirEntries(), (std::vector<std::string>{"nonstop.score", "reference.score"}));
 
-    // The probe of the old file closes it first; then the new file's own steps follow.
-    ASSERT_EQ(ops.steps.size(), 6u);
+    // The probe of the old file closes it first; then the new file's own steps follow, and the
+    // directory is flushed once the rename is done.
+    ASSERT_EQ(ops.steps.size(), 7u);
     const std::string& create = ops.steps[1];
     ASSERT_EQ(create.rfind("create nonstop.score.", 0), 0u) << create;
     const std::string temp = create.substr(std::string("create ").size());
     EXPECT_EQ(temp.find('/'), std::string::npos) << "the new file must lie beside the old one";
     EXPECT_EQ(ops.steps, (std::vector<std::string>{"close", create, "write", "flush", "close",
-                                                   "rename " + temp + " nonstop.score"}));
+                                                   "rename " + temp + " nonstop.score",
+                                                   "sync directory ."}));
 
     // Reading back through the same a-few-bytes-at-a-time calls gives the table again.
     ScoreTable loaded(ops);
@@ -235,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct UnprivilegedCase {
     const char* label;
     mode_t dirMode;
-    mode_t fileMode;
+    mode_t fileMode;  // 0: no file yet
     std::string outcome;
 };
 
@@ -243,35 +200,50 @@ class ScoreSaveAsUnprivilegedUser : public ScoreDirTest,
                                public ::testing::WithParamInterface<UnprivilegedCase> {};
 
 // Root may write anywhere, so the save runs in a child as an ordinary user.
-TEST_P(ScoreSaveAsUnprivilegedUser, NeedsAWritableDirectoryAndFile) {
+TEST_P(ScoreSaveAsUnprivilegedUser, NeedsAWritableFileAndAWritableDirectoryOrAnOldFile) {
     const UnprivilegedCase& c = GetParam();
-    writeBytes("veltrix.score", oldTable());
-    ASSERT_EQ(::chmod("veltrix.score", c.fileMode), 0);
+    if (c.fileMode != 0) {
+        writeBytes("veltrix.score", concat({oldTable(), Bytes(7, 0x33)}));  // longer than a table
+        ASSERT_EQ(::chmod("veltrix.score", c.fileMode), 0);
+    }
     ASSERT_EQ(::chmod(".", c.dirMode), 0);
 
     const std::string outcome = outcomeAsNobody([] {
         ScoreTable table;
         table.createscores();
+        table.rankscore("Kim", 100);
         table.savescores("veltrix");
     });
     ASSERT_EQ(::chmod(".", 0755), 0);
 
     EXPECT_EQ(outcome, c.outcome);
-    EXPECT_EQ(dirEntries(), (std::vector<std::string>{"veltrix.score"}));
+    const std::vector<std::string> entries = dirEntries();
+    if (c.fileMode == 0) {
+        EXPECT_EQ(entries, std::vector<std::string>{}) << "nothing is created";
+        return;
+    }
+    EXPECT_EQ(entries, (std::vector<std::string>{"veltrix.score"}));
     if (c.outcome == "ok") {
-        ScoreTable table;
-        table.loadscores("veltrix");
-        EXPECT_EQ(table[1].name(), "aaa");
-        EXPECT_EQ(table[10].score, 90);
+        ScoreTable expected;
+        expected.createscores();
+        expected.rankscore("Kim", 100);
+        expected.savescores("expected");
+        EXPECT_EQ(readBytes("veltrix.score"), readBytes("expected.score"));
+        struct stat st {};
+        ASSERT_EQ(::stat("veltrix.score", &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, c.fileMode);
     } else {
-        EXPECT_EQ(readBytes("veltrix.score"), oldTable());
+        EXPECT_EQ(readBytes("veltrix.score"), concat({oldTable(), Bytes(7, 0x33)}));
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Modes, ScoreSaveAsUnprivilegedUser,
     ::testing::Values(
-        UnprivilegedCase{"directoryNotWritable", 0555, 0666, "error 5 File access denied"},
+        // A shared games folder: the table is rewritten where it lies.
+        UnprivilegedCase{"directoryNotWritable", 0555, 0666, "ok"},
+        UnprivilegedCase{"directoryNotWritableNoFile", 0555, 0, "error 5 File access denied"},
+        UnprivilegedCase{"directoryNotWritableFileReadOnly", 0555, 0444, "error 5 File access denied"},
         // A rename could replace it, but the player made the table read-only.
         UnprivilegedCase{"fileReadOnly", 0777, 0444, "error 5 File access denied"},
         UnprivilegedCase{"bothWritable", 0777, 0666, "ok"}),

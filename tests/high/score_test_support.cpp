@@ -57,23 +57,6 @@ std::string dropToNobody() {
 
 }  // namespace
 
-void ScoreDirTest::SetUp() {
-    oldCwd_ = fs::current_path();
-    std::string pattern = (fs::temp_directory_path() / "veltrix-high-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr) << std::strerror(errno);
-    dir_ = pattern;
-    // The unprivileged user must be able to reach the directory.
-    fs::permissions(dir_, fs::perms(0755));
-    fs::current_path(dir_);
-}
-
-void ScoreDirTest::TearDown() {
-    fs::current_path(oldCwd_);
-    std::error_code ignored;
-    fs::permissions(dir_, fs::perms(0755), ignored);
-    fs::remove_all(dir_, ignored);
-}
-
 Bytes readBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -101,6 +84,15 @@ Bytes concat(const std::vector<Bytes>& parts) {
     Bytes all;
     for (const Bytes& part : parts) {
         all.insert(all.end(), part.begin(), part.end());
+    }
+    return all;
+}
+
+Bytes tableBytes(const ScoreTable& table) {
+    Bytes all;
+    for (int slot = 1; slot <= 10; ++slot) {
+        const ScoreRecord record = encodeRecord(table[slot]);
+        all.insert(all.end(), record.begin(), record.end());
     }
     return all;
 }

@@ -1,4 +1,4 @@
-// Helpers for the score-file tests: a fresh working directory per test, file bytes, and
+// Helpers for the score-file tests: a scratch working directory per test, file bytes, and
 // running a piece of the game as an unprivileged user.
 #pragma once
 
@@ -12,19 +12,15 @@
 
 #include <gtest/gtest.h>
 
+#include "high/score_table.h"
+#include "tests/support/scratch_dir.h"
+
 using Bytes = std::vector<std::uint8_t>;
 
-// Each test runs in its own empty directory, reachable by the unprivileged user, as the
-// current working directory; the old one comes back afterwards.
+// Each test runs in its own scratch directory as the current working directory.
 class ScoreDirTest : public ::testing::Test {
 protected:
-    void SetUp() override;
-    void TearDown() override;
-
-    std::filesystem::path dir_;
-
-private:
-    std::filesystem::path oldCwd_;
+    ScratchDir scratch_;
 };
 
 Bytes readBytes(const std::string& path);
@@ -32,6 +28,8 @@ void writeBytes(const std::string& path, const Bytes& bytes);
 // One 12-byte record; the length byte is the name's size unless given.
 Bytes recordBytes(std::string_view latin1Name, std::int32_t score, int lengthByte = -1);
 Bytes concat(const std::vector<Bytes>& parts);
+// The 120 bytes a save of the table's slots 1 to 10 writes.
+Bytes tableBytes(const ScoreTable& table);
 // The names in the current directory, sorted.
 std::vector<std::string> dirEntries();
 

@@ -30,16 +30,24 @@ protected:
     void typeChar(char c) { QTest::keyClick(&Frmmain, c); }
 
     // An auto-repeat pair as the window system sends it for a held key: the press follows the
-    // release a few milliseconds later, and the pair may or may not be flagged as a repeat.
-    // Returns whether the key still counted as held in between.
+    // release, and the pair may or may not be flagged as a repeat. Returns whether the key
+    // still counted as held in between; no event runs between the two, so no timer can decide.
     bool repeatPair(Qt::Key k, bool flagged) {
         QKeyEvent release(QEvent::KeyRelease, k, Qt::NoModifier, QString(), flagged);
         QApplication::sendEvent(&Frmmain, &release);
-        QTest::qWait(5);
         const bool heldBetween = Frmmain.state().keyup;
         QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier, QString(), flagged);
         QApplication::sendEvent(&Frmmain, &press);
         return heldBetween;
+    }
+
+    // Lets the event loop run until a release sent now has counted, however long the window
+    // waits for a repeat's press: a tap of another arrow is released after that same wait, so
+    // any release still pending from before has counted too by then.
+    bool waitOutTheReleaseGrace(Qt::Key otherArrow, bool TGameState::*otherFlag) {
+        QTest::keyPress(&Frmmain, otherArrow);
+        QTest::keyRelease(&Frmmain, otherArrow);
+        return waitUntil([&] { return !(Frmmain.state().*otherFlag); });
     }
 
     // The next tick ends the running game with the given score.
@@ -153,13 +161,15 @@ TEST_F(MainWindowTest, AHeldArrowStaysHeldThroughAutoRepeatPairs) {
     QTest::keyPress(&Frmmain, Qt::Key_Up);
     for (int pair = 0; pair < 20; ++pair) {
         ASSERT_TRUE(repeatPair(Qt::Key_Up, pair % 3 != 0)) << "pair " << pair;  // some unflagged
-        QTest::qWait(15);
+        // Left and right taps in turn, so the car keeps to its line.
+        ASSERT_TRUE(pair % 2 == 0 ? waitOutTheReleaseGrace(Qt::Key_Left, &TGameState::keyleft)
+                                  : waitOutTheReleaseGrace(Qt::Key_Right, &TGameState::keyright));
         ASSERT_TRUE(Frmmain.state().keyup) << "pair " << pair;
     }
     EXPECT_GT(Frmmain.state().carspeed, 1.0);
 
     QTest::keyRelease(&Frmmain, Qt::Key_Up);
-    EXPECT_TRUE(waitUntil([&] { return !Frmmain.state().keyup; }, 500));
+    EXPECT_TRUE(waitUntil([&] { return !Frmmain.state().keyup; }));
 }
 
 TEST_F(MainWindowTest, EachArrowSetsAndClearsItsOwnFlag) {
@@ -171,7 +181,7 @@ TEST_F(MainWindowTest, EachArrowSetsAndClearsItsOwnFlag) {
         QTest::keyPress(&Frmmain, a.key, Qt::ShiftModifier);  // modifiers make no difference
         EXPECT_TRUE(Frmmain.state().*a.flag);
         QTest::keyRelease(&Frmmain, a.key, Qt::ShiftModifier);
-        EXPECT_TRUE(waitUntil([&] { return !(Frmmain.state().*a.flag); }, 500));
+        EXPECT_TRUE(waitUntil([&] { return !(Frmmain.state().*a.flag); }));
     }
 }
 

@@ -1,0 +1,52 @@
+// Finding and removing the new files of saves that never reached their rename.
+#include "high/save_leftovers.h"
+
+#include <cerrno>
+#include <charconv>
+#include <memory>
+
+#include <dirent.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include "high/score_file.h"
+
+namespace {
+
+// The pid in a leftover's name ("veltrix.score.new-1234"), or 0 when the name is not one.
+pid_t leftoverPid(const std::string& name, const std::string& prefix) {
+    if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) {
+        return 0;
+    }
+    pid_t pid = 0;
+    const char* first = name.data() + prefix.size();
+    const char* last = name.data() + name.size();
+    const auto [end, ec] = std::from_chars(first, last, pid);
+    return ec == std::errc() && end == last && pid > 0 ? pid : 0;
+}
+
+// A process we may not signal (EPERM) is still there.
+bool processGone(pid_t pid) {
+    return ::kill(pid, 0) != 0 && errno == ESRCH;
+}
+
+}  // namespace
+
+void removeLeftoverSaves(ScoreFileOps& ops, const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+    std::string prefix = newFilePath(path.substr(slash + 1), 0);
+    prefix.pop_back();  // the name up to the pid
+    const std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(folder.c_str()), ::closedir);
+    if (!dir) {
+        return;  // tidying up is a courtesy; the table itself is saved
+    }
+    const int savedErrno = errno;
+    while (const dirent* entry = ::readdir(dir.get())) {
+        const pid_t pid = leftoverPid(entry->d_name, prefix);
+        if (pid != 0 && pid != ::getpid() && processGone(pid)) {
+            ops.remove(slash == std::string::npos ? entry->d_name : folder + entry->d_name);
+        }
+    }
+    errno = savedErrno;
+}
