@@ -12,7 +12,15 @@ TEST_F(GameTest, ACarIsOfferedOnlyToSlotsBelowCarcount) {
         game.newgame();
         random.script = {c.draw, 0, 100, 0};  // slot, then up at x 105, speed carbase - 2
         game.Dojob();
-        EXPECT_EQ(s().cars[c.slot].active, c.offered) << "draw " << c.draw;
+        // Slot 300 lies beyond the hundred slots: it is checked by no slot being filled.
+        int filled = 0;
+        for (int n = 1; n <= CarSlots::count; ++n) {
+            filled += s().cars[n].active ? 1 : 0;
+        }
+        EXPECT_EQ(filled, c.offered ? 1 : 0) << "draw " << c.draw;
+        if (c.offered) {
+            EXPECT_TRUE(s().cars[c.slot].active) << "draw " << c.draw;
+        }
     }
 }
 
