@@ -145,6 +145,23 @@ TEST(QtCanvasPixels, BallAtFractionalPositions) {
     }
 }
 
+// A flat ellipse reaches past the ends of its box; every size up to 48 either way, in the
+// middle of the picture and across its corner.
+TEST(QtCanvasPixels, EllipsesAndRectanglesOfEverySize) {
+    for (int w = 1; w <= 48; ++w) {
+        for (int h = 1; h <= 48; ++h) {
+            for (const int at : {200, -h / 2}) {
+                EXPECT_TRUE(paintsLikeTheReference([&](Canvas& canvas) {
+                    canvas.setPenColour(Colour::black);
+                    canvas.setBrushColour(Colour::fuchsia);
+                    canvas.Ellipse(at, at / 2, at + w, at / 2 + h);
+                    canvas.Rectangle(at + 100, at / 2 + 50, at + 100 + w, at / 2 + 50 + h);
+                })) << w << " x " << h << " at " << at;
+            }
+        }
+    }
+}
+
 // Every frame of two long games, one of them Non Stop: whatever the rules put on the field.
 TEST(QtCanvasPixels, EveryFrameOfLongGames) {
     for (const bool nonstop : {false, true}) {
