@@ -7,6 +7,7 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/colours.h"
 #include "platform/fonts.h"
@@ -81,20 +82,63 @@ void QtCanvas::setBrushColour(ColourValue colour) {
     brush_ = toQRgb(colour);
 }
 
-void QtCanvas::stampAt(const ShapeStamp& stamp, int x, int y) {
+namespace {
+
+// Four pixels at a time; a run of four or more ends with four that may overlap the ones before.
+// Cars' rows are 9 pixels wide, so this beats a general fill.
+using FourPixels = QRgb __attribute__((vector_size(16)));
+
+void fillRun(QRgb* line, int from, int to, QRgb colour) {
+    const int count = to - from;
+    QRgb* const start = line + from;
+    if (count < 4) {
+        for (int i = 0; i < count; ++i) {
+            start[i] = colour;
+        }
+        return;
+    }
+    const FourPixels four = {colour, colour, colour, colour};
+    for (int i = 0; i + 4 < count; i += 4) {
+        std::memcpy(start + i, &four, sizeof four);
+    }
+    std::memcpy(start + count - 4, &four, sizeof four);
+}
+
+}  // namespace
+
+void QtCanvas::stampAt(const ShapeStamp& stamp, int x, int y, bool penOnly) {
     // bits() rather than constBits(): should anyone share the image, it is copied first.
     uchar* const pixels = image_.bits();
     const qsizetype stride = image_.bytesPerLine();
-    const bool oneColour = pen_ == brush_;
-    for (const StampRun& run : oneColour ? stamp.cover : stamp.runs) {
-        const int row = y + run.dy;
-        const int from = std::max(x + run.x0, 0);
-        const int to = std::min(x + run.x1, width);
-        if (row < 0 || row >= height || from >= to) {
+    const bool oneColour = pen_ == brush_ && !penOnly;
+    const std::vector<StampRun>& runs = oneColour ? stamp.cover : stamp.runs;
+    const QRect& e = stamp.extent;
+    const bool inside = x + e.left() >= 0 && x + e.right() < width && y + e.top() >= 0 &&
+                        y + e.bottom() < height;
+    if (inside && oneColour) {
+        // Most shapes: nothing to cut, one colour.
+        for (const StampRun& run : runs) {
+            uchar* line = pixels + (y + run.dy) * stride;
+            for (int r = 0; r < run.rows; ++r, line += stride) {
+                fillRun(reinterpret_cast<QRgb*>(line), x + run.x0, x + run.x1, pen_);
+            }
+        }
+        return;
+    }
+    for (const StampRun& run : runs) {
+        if (penOnly && !run.pen) {
             continue;
         }
-        auto* const line = reinterpret_cast<QRgb*>(pixels + row * stride);
-        std::fill(line + from, line + to, run.pen ? pen_ : brush_);
+        const int from = std::max(x + run.x0, 0);
+        const int to = std::min(x + run.x1, width);
+        for (int r = 0; r < run.rows; ++r) {
+            const int row = y + run.dy + r;
+            if (row < 0 || row >= height || from >= to) {
+                continue;
+            }
+            auto* const line = reinterpret_cast<QRgb*>(pixels + row * stride);
+            fillRun(line, from, to, run.pen ? pen_ : brush_);
+        }
     }
 }
 
@@ -134,9 +178,9 @@ void QtCanvas::paintThroughScratch(const QRect& bounds, const Paint& paint) {
 
 template <typename Paint>
 void QtCanvas::stampShape(std::uint64_t shape, const QRect& bounds, int reach, QPoint anchor,
-                          const Paint& paint) {
+                          const Paint& paint, bool penOnly) {
     const QRect area = bounds.adjusted(-reach, -reach, reach, reach);
-    if (!area.intersects(image_.rect())) {
+    if (area.right() < 0 || area.left() >= width || area.bottom() < 0 || area.top() >= height) {
         return;  // wholly outside the picture
     }
     const StampKey key{shape, cutAlong(anchor.x(), area.left(), area.right(), width) << 32 |
@@ -151,7 +195,7 @@ void QtCanvas::stampShape(std::uint64_t shape, const QRect& bounds, int reach, Q
             marks(inside, [&](QPainter& painter, QPoint) { paint(painter, anchor); }), inside,
             anchor);
     });
-    stampAt(stamp, anchor.x(), anchor.y());
+    stampAt(stamp, anchor.x(), anchor.y(), penOnly);
 }
 
 void QtCanvas::Rectangle(int x1, int y1, int x2, int y2) {
@@ -165,7 +209,13 @@ void QtCanvas::Rectangle(int x1, int y1, int x2, int y2) {
     };
     if (w <= largestStampedBox && h <= largestStampedBox) {
         const std::uint64_t shape = rectangleStamp | std::uint64_t(w) << 2 | std::uint64_t(h) << 13;
-        stampShape(shape, QRect(x1, y1, w, h), cutMargin, QPoint(x1, y1), paint);
+        // The field covers the whole picture: its inside is filled the fastest way there is,
+        // and only its outline is stamped.
+        const bool wholePicture = x1 <= 0 && y1 <= 0 && x2 >= width && y2 >= height;
+        if (wholePicture) {
+            image_.fill(brush_);
+        }
+        stampShape(shape, QRect(x1, y1, w, h), cutMargin, QPoint(x1, y1), paint, wholePicture);
     } else {
         paintThroughScratch(QRect(x1, y1, w, h).adjusted(-cutMargin, -cutMargin, cutMargin, cutMargin),
                             [&](QPainter& painter, QPoint) { paint(painter, QPoint(x1, y1)); });
@@ -207,7 +257,7 @@ void QtCanvas::Polygon(std::span<const CanvasPoint> points) {
     bool near = true;
     for (std::size_t i = 0; i < points.size(); ++i) {
         const CanvasPoint& p = points[i];
-        const CanvasPoint& next = points[(i + 1) % points.size()];
+        const CanvasPoint& next = i + 1 < points.size() ? points[i + 1] : first;
         left = std::min(left, p.x);
         right = std::max(right, p.x);
         top = std::min(top, p.y);
@@ -217,8 +267,8 @@ void QtCanvas::Polygon(std::span<const CanvasPoint> points) {
                std::abs(p.y - first.y) <= farthestStampedCorner;
     }
     const QRect bounds(QPoint(left, top), QPoint(right, bottom));
-    const bool uncut =
-        image_.rect().adjusted(cutMargin, cutMargin, -cutMargin, -cutMargin).contains(bounds);
+    const bool uncut = left >= cutMargin && right < width - cutMargin && top >= cutMargin &&
+                       bottom < height - cutMargin;
 
     if (points.size() == 4 && near && (uncut || upright)) {
         std::array<QPoint, 4> offsets;

@@ -42,15 +42,15 @@ public:
 
 private:
     // Writes the stamp's runs with the current pen and brush, its anchor at (x, y), cut at the
-    // picture's edges.
-    void stampAt(const ShapeStamp& stamp, int x, int y);
+    // picture's edges; with penOnly, only the outline's.
+    void stampAt(const ShapeStamp& stamp, int x, int y, bool penOnly = false);
     // Shapes are painted by a callable taking a QPainter and an anchor; templates, so that
     // passing one allocates nothing.
     // Stamps a shape of the given kind and size whose pixels lie within `reach` of `bounds`, its
     // anchor at `anchor`; `paint` paints it at an anchor, for learning it.
     template <typename Paint>
     void stampShape(std::uint64_t shape, const QRect& bounds, int reach, QPoint anchor,
-                    const Paint& paint);
+                    const Paint& paint, bool penOnly = false);
     // Paints the shape as QPainter would on the picture itself, through the scratch picture,
     // over the pixels of `bounds` (cut to the picture).
     template <typename Paint>

@@ -15,10 +15,11 @@
 class QImage;
 class QPainter;
 
-// Columns x0 to x1 - 1 of row dy, counted from the shape's anchor, in the pen's colour or the
-// brush's.
+// Columns x0 to x1 - 1 of `rows` rows from row dy on, counted from the shape's anchor, in the
+// pen's colour or the brush's.
 struct StampRun {
     std::int16_t dy = 0;
+    std::int16_t rows = 1;
     std::int16_t x0 = 0;
     std::int16_t x1 = 0;
     bool pen = false;
@@ -34,7 +35,9 @@ struct StampKey {
 
 struct ShapeStamp {
     std::vector<StampRun> runs;  // outline and interior apart
-    std::vector<StampRun> cover;  // the same pixels, one run per stretch, for pen = brush
+    // The same pixels, one run per stretch, for pen = brush; rows alike are one run.
+    std::vector<StampRun> cover;
+    QRect extent;  // every run's pixels, around the anchor
 };
 
 // Colours a shape is learnt in: what the pen drew, what the brush drew, and neither.
@@ -72,20 +75,21 @@ private:
     const ShapeStamp* lookUp(const StampKey& key);
     const ShapeStamp& keep(const StampKey& key, ShapeStamp stamp);
 
-    // A frame asks for a handful of keys many times over: the last ones found are looked at
-    // before the table.
-    struct Recent {
-        StampKey key;
-        const ShapeStamp* stamp = nullptr;
-    };
-    void remember(const StampKey& key, const ShapeStamp* stamp);
-
-    std::array<Recent, 8> recent_{};
-    std::size_t nextRecent_ = 0;
     struct Hash {
         std::size_t operator()(const StampKey& key) const {
             return std::hash<std::uint64_t>()(key.shape * 0x9E3779B97F4A7C15u ^ key.cut);
         }
     };
+
+    // A frame asks for a handful of keys many times over: the ones found last are looked at, one
+    // place for each key, before the table.
+    struct Recent {
+        StampKey key;
+        const ShapeStamp* stamp = nullptr;
+    };
+    void remember(const StampKey& key, const ShapeStamp* stamp);
+    static std::size_t place(const StampKey& key);
+
+    std::array<Recent, 64> recent_{};
     std::unordered_map<StampKey, ShapeStamp, Hash> stamps_;
 };
