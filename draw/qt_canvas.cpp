@@ -69,7 +69,13 @@ QtCanvas::QtCanvas()
       brush_(toQRgb(Colour::white)) {
     image_.setDotsPerMeterX(dotsPerMeter);
     image_.setDotsPerMeterY(dotsPerMeter);
-    image_.fill(toQRgb(Colour::white));
+}
+
+void QtCanvas::whiten() const {
+    if (!white_) {
+        white_ = true;
+        image_.fill(toQRgb(Colour::white));
+    }
 }
 
 QtCanvas::~QtCanvas() = default;
@@ -199,6 +205,7 @@ void QtCanvas::stampShape(std::uint64_t shape, const QRect& bounds, int reach, Q
 }
 
 void QtCanvas::Rectangle(int x1, int y1, int x2, int y2) {
+    whiten();
     if (x2 <= x1 || y2 <= y1) {
         return;
     }
@@ -223,6 +230,7 @@ void QtCanvas::Rectangle(int x1, int y1, int x2, int y2) {
 }
 
 void QtCanvas::Ellipse(int x1, int y1, int x2, int y2) {
+    whiten();
     if (x2 <= x1 || y2 <= y1) {
         return;
     }
@@ -245,6 +253,7 @@ void QtCanvas::Ellipse(int x1, int y1, int x2, int y2) {
 // a four-cornered polygon. It is stamped when no edge of the picture cuts it, or when it is an
 // upright box: a slanted edge that QPainter cuts does not keep its pixels when moved.
 void QtCanvas::Polygon(std::span<const CanvasPoint> points) {
+    whiten();
     if (points.empty()) {
         return;
     }
@@ -306,6 +315,7 @@ void QtCanvas::Polygon(std::span<const CanvasPoint> points) {
 // the font's full height, so it does not depend on how Qt sizes an opaque text background.
 void QtCanvas::textOut(int x, int y, std::string_view text, std::string_view fontName,
                        int pointSize, ColourValue textColour) {
+    whiten();
     const QString string = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     const QString family =
         QString::fromUtf8(fontName.data(), static_cast<qsizetype>(fontName.size()));

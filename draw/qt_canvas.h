@@ -30,7 +30,10 @@ public:
 
     // The picture as drawn so far, for the window to show. It is the same image for the whole
     // life of the canvas.
-    const QImage& image() const { return image_; }
+    const QImage& image() const {
+        whiten();
+        return image_;
+    }
 
     void setPenColour(ColourValue colour) override;
     void setBrushColour(ColourValue colour) override;
@@ -41,6 +44,10 @@ public:
                  ColourValue textColour) override;
 
 private:
+    // The blank picture is whitened only when first drawn on or looked at: until then its memory
+    // is never touched, and a window that shows no arena yet does not pay for it.
+    void whiten() const;
+
     // Writes the stamp's runs with the current pen and brush, its anchor at (x, y), cut at the
     // picture's edges; with penOnly, only the outline's.
     void stampAt(const ShapeStamp& stamp, int x, int y, bool penOnly = false);
@@ -59,7 +66,8 @@ private:
     template <typename Paint>
     QImage& marks(const QRect& area, const Paint& paint);
 
-    QImage image_;
+    mutable QImage image_;
+    mutable bool white_ = false;
     QRgb pen_;
     QRgb brush_;
     ShapeStamps stamps_;
