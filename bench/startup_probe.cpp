@@ -17,6 +17,7 @@ namespace {
 
 struct Start {
     double firstFrameMs = 0.0;
+    double cpuMs = 0.0;  // user and system time of the whole run, for telling work from waiting
     double peakMb = 0.0;
 };
 
@@ -60,6 +61,8 @@ bool startOnce(const std::string& program, Start& start) {
     }
     start.firstFrameMs = static_cast<double>(std::stoll(text) - launched) / 1e6;
     start.peakMb = static_cast<double>(usage.ru_maxrss) / 1024.0;  // ru_maxrss is in KiB
+    const auto ms = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
+    start.cpuMs = ms(usage.ru_utime) + ms(usage.ru_stime);
     return true;
 }
 
@@ -80,6 +83,7 @@ int main(int argc, char** argv) {
     const int runs = argc > 3 ? std::atoi(argv[3]) : 11;
     std::vector<double> frames[2];
     std::vector<double> peaks[2];
+    std::vector<double> cpus[2];
     // One start of each first, unmeasured, so the font and file caches are as warm for both.
     for (int run = -1; run < runs; ++run) {
         for (int p = 0; p < 2; ++p) {
@@ -92,10 +96,12 @@ int main(int argc, char** argv) {
             if (run >= 0) {
                 frames[p].push_back(start.firstFrameMs);
                 peaks[p].push_back(start.peakMb);
+                cpus[p].push_back(start.cpuMs);
             }
         }
     }
     std::printf("first_frame_ms %.1f %.1f\n", median(frames[0]), median(frames[1]));
     std::printf("peak_memory_mb %.2f %.2f\n", median(peaks[0]), median(peaks[1]));
+    std::printf("cpu_ms %.1f %.1f\n", median(cpus[0]), median(cpus[1]));
     return 0;
 }
