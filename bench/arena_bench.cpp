@@ -37,6 +37,9 @@ void BM_Tick(benchmark::State& bench) {
         field.tick();
         benchmark::DoNotOptimize(field.state().cars);
     }
+    if (!field.isFull()) {
+        bench.SkipWithError("the field did not stay full");
+    }
 }
 BENCHMARK(BM_Tick);
 
@@ -59,6 +62,9 @@ void BM_TickAndDisplay(benchmark::State& bench) {
         display(field.state(), canvas);
         benchmark::DoNotOptimize(canvas.image().constBits());
         benchmark::ClobberMemory();
+    }
+    if (!field.isFull()) {
+        bench.SkipWithError("the field did not stay full");
     }
 }
 BENCHMARK(BM_TickAndDisplay);

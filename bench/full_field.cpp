@@ -75,3 +75,13 @@ void FullField::keepFull() {
     }
     s.score = 0;
 }
+
+bool FullField::isFull() const {
+    const TGameState& s = game_.state();
+    for (int n = 1; n <= 94; ++n) {
+        if (!s.cars[n].active) {
+            return false;
+        }
+    }
+    return s.carcount == 95 && s.holesize == 20 && s.ballon && s.lives == 3 && s.level == 1;
+}

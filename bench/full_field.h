@@ -21,6 +21,10 @@ public:
 
     const TGameState& state() const { return game_.state(); }
 
+    // All 94 cars in play, the full ring, the ball out, and no life lost: what the benchmarks
+    // claim to time.
+    bool isFull() const;
+
 private:
     // A car that left comes back at the edge it first entered from; a ball that stopped or left
     // is set rolling again from its start. The score is held at 0 so no level-up changes the
