@@ -262,41 +262,44 @@ void QtCanvas::Polygon(std::span<const CanvasPoint> points) {
     int right = left;
     int top = first.y;
     int bottom = top;
-    bool upright = true;
-    bool near = true;
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        const CanvasPoint& p = points[i];
-        const CanvasPoint& next = i + 1 < points.size() ? points[i + 1] : first;
+    for (const CanvasPoint& p : points.subspan(1)) {
         left = std::min(left, p.x);
         right = std::max(right, p.x);
         top = std::min(top, p.y);
         bottom = std::max(bottom, p.y);
-        upright = upright && (p.x == next.x || p.y == next.y);
-        near = near && std::abs(p.x - first.x) <= farthestStampedCorner &&
-               std::abs(p.y - first.y) <= farthestStampedCorner;
     }
     const QRect bounds(QPoint(left, top), QPoint(right, bottom));
-    const bool uncut = left >= cutMargin && right < width - cutMargin && top >= cutMargin &&
-                       bottom < height - cutMargin;
 
-    if (points.size() == 4 && near && (uncut || upright)) {
-        std::array<QPoint, 4> offsets;
-        std::uint64_t shape = polygonStamp;
-        for (std::size_t i = 0; i < 4; ++i) {
-            offsets[i] = QPoint(points[i].x - first.x, points[i].y - first.y);
-            const int shift = 2 + 12 * static_cast<int>(i);
-            shape |= std::uint64_t(offsets[i].x() + 32) << shift;
-            shape |= std::uint64_t(offsets[i].y() + 32) << (shift + 6);
+    if (points.size() == 4) {
+        const CanvasPoint& b = points[1];
+        const CanvasPoint& c = points[2];
+        const CanvasPoint& d = points[3];
+        const bool near = right - left <= farthestStampedCorner &&
+                          bottom - top <= farthestStampedCorner;
+        const bool upright = (first.x == b.x || first.y == b.y) && (b.x == c.x || b.y == c.y) &&
+                             (c.x == d.x || c.y == d.y) && (d.x == first.x || d.y == first.y);
+        const bool uncut = left >= cutMargin && right < width - cutMargin && top >= cutMargin &&
+                           bottom < height - cutMargin;
+        if (near && (uncut || upright)) {
+            const std::array<QPoint, 4> offsets{QPoint(0, 0), QPoint(b.x - first.x, b.y - first.y),
+                                                QPoint(c.x - first.x, c.y - first.y),
+                                                QPoint(d.x - first.x, d.y - first.y)};
+            std::uint64_t shape = polygonStamp;
+            for (std::size_t i = 1; i < 4; ++i) {
+                const int shift = 2 + 12 * static_cast<int>(i - 1);
+                shape |= std::uint64_t(offsets[i].x() + 32) << shift;
+                shape |= std::uint64_t(offsets[i].y() + 32) << (shift + 6);
+            }
+            stampShape(shape, bounds, cutMargin, QPoint(first.x, first.y),
+                       [offsets](QPainter& painter, QPoint anchor) {
+                           std::array<QPoint, 4> corners = offsets;
+                           for (QPoint& corner : corners) {
+                               corner += anchor;
+                           }
+                           painter.drawPolygon(corners.data(), static_cast<int>(corners.size()));
+                       });
+            return;
         }
-        stampShape(shape, bounds, cutMargin, QPoint(first.x, first.y),
-                   [offsets](QPainter& painter, QPoint anchor) {
-                       std::array<QPoint, 4> corners = offsets;
-                       for (QPoint& corner : corners) {
-                           corner += anchor;
-                       }
-                       painter.drawPolygon(corners.data(), static_cast<int>(corners.size()));
-                   });
-        return;
     }
 
     // Cars have four corners: they stay on the stack.
