@@ -14,21 +14,23 @@ constexpr int arenaHeight = 300;
 
 // A car is 8 pixels across and 16 along its heading (s, c), centred on (x, y), with a small
 // marker in the inverse colour offset by (+2s, +2c). The player's car passes its sines as they
-// are; the computer cars pass whole numbers, for which the rounding changes nothing.
-void drawCar(Canvas& canvas, double x, double y, double s, double c, ColourValue colour) {
+// are and rounds every coordinate; the computer cars pass whole numbers, which need no rounding.
+template <typename Number, typename ToPixel>
+void drawCar(Canvas& canvas, Number x, Number y, Number s, Number c, ColourValue colour,
+             ToPixel pixel) {
     const std::array<CanvasPoint, 4> corners{{
-        {Round(x - 4 * c + 8 * s), Round(y - 4 * s - 8 * c)},
-        {Round(x + 4 * c + 8 * s), Round(y + 4 * s - 8 * c)},
-        {Round(x + 4 * c - 8 * s), Round(y + 4 * s + 8 * c)},
-        {Round(x - 4 * c - 8 * s), Round(y - 4 * s + 8 * c)},
+        {pixel(x - 4 * c + 8 * s), pixel(y - 4 * s - 8 * c)},
+        {pixel(x + 4 * c + 8 * s), pixel(y + 4 * s - 8 * c)},
+        {pixel(x + 4 * c - 8 * s), pixel(y + 4 * s + 8 * c)},
+        {pixel(x - 4 * c - 8 * s), pixel(y - 4 * s + 8 * c)},
     }};
     canvas.setPenColour(colour);
     canvas.setBrushColour(colour);
     canvas.Polygon(corners);
 
     const ColourValue marker = Colour::white - colour;
-    const int mx = Round(x + 2 * s);
-    const int my = Round(y + 2 * c);
+    const int mx = pixel(x + 2 * s);
+    const int my = pixel(y + 2 * c);
     canvas.setPenColour(marker);
     canvas.setBrushColour(marker);
     canvas.Ellipse(mx - 2, my - 2, mx + 2, my + 2);
@@ -65,14 +67,15 @@ void display(const TGameState& state, Canvas& canvas) {
     }
 
     drawCar(canvas, state.carx, state.cary, msin(state.carheading), mcos(state.carheading),
-            state.carcolour);
+            state.carcolour, [](double v) { return Round(v); });
 
     // The rules keep carcount at 95 or below; the bound only guards the slot array.
     const int last = std::min(state.carcount, CarSlots::count);
     for (int n = 1; n <= last; ++n) {
         const TCar& car = state.cars[n];
         if (car.active) {
-            drawCar(canvas, car.x, car.y, mrsin(car.dir), mrcos(car.dir), car.colour);
+            drawCar(canvas, car.x, car.y, mrsin(car.dir), mrcos(car.dir), car.colour,
+                    [](std::int32_t v) { return v; });
         }
     }
 }

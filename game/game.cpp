@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <string_view>
 
 #include "game/directions.h"
@@ -41,9 +42,37 @@ bool crashesIntoPlayer(const TCar& car, const TGameState& s) {
     return squaredDistance(car.x, car.y, s.carx, s.cary) < crashLimit;
 }
 
+// The whole-pixel box a computer car must stand in to be closer than 8 pixels to the player, one
+// pixel wider each way than needed: nearly every car fails it, and is passed by without the
+// floating-point distance. It must be taken afresh whenever the player may have moved.
+class NearPlayer {
+public:
+    explicit NearPlayer(const TGameState& s)
+        : left_(static_cast<std::int32_t>(std::floor(s.carx)) - 8),
+          top_(static_cast<std::int32_t>(std::floor(s.cary)) - 8),
+          width_(static_cast<std::uint32_t>(static_cast<std::int32_t>(std::ceil(s.carx)) + 8 - left_)),
+          height_(static_cast<std::uint32_t>(static_cast<std::int32_t>(std::ceil(s.cary)) + 8 - top_)) {}
+
+    // Each side is one unsigned comparison, and both are taken without a branch between them.
+    bool inBox(const TCar& car) const {
+        return (static_cast<std::uint32_t>(car.x - left_) <= width_) &
+               (static_cast<std::uint32_t>(car.y - top_) <= height_);
+    }
+
+    bool crashes(const TCar& car, const TGameState& s) const {
+        return inBox(car) && crashesIntoPlayer(car, s);
+    }
+
+private:
+    std::int32_t left_;
+    std::int32_t top_;
+    std::uint32_t width_;
+    std::uint32_t height_;
+};
+
 // The lower edge is the arena's own; the other three allow 100 pixels beyond it.
 bool hasLeftTheField(const TCar& car) {
-    return car.x > 600 || car.x < -100 || car.y > 300 || car.y < -100;
+    return (car.x > 600) | (car.x < -100) | (car.y > 300) | (car.y < -100);
 }
 
 }  // namespace
@@ -162,6 +191,7 @@ void Game::newCarsAndMoveThem() {
     }
     // A lost life or a game over inside the loop may change carcount; the loop keeps its bound.
     const std::int32_t bound = s.carcount;
+    NearPlayer near(s);
     for (int i = 1; i <= bound; ++i) {
         TCar& car = s.cars[i];
         if (!car.active) {
@@ -173,8 +203,9 @@ void Game::newCarsAndMoveThem() {
         }
         car.x += mrsin(car.dir) * car.speed;
         car.y -= mrcos(car.dir) * car.speed;
-        if (crashesIntoPlayer(car, s)) {
+        if (near.crashes(car, s)) {
             setlives(-1);
+            near = NearPlayer(s);
         }
         // A car that crashed still leaves, and scores, if it is past an edge.
         if (hasLeftTheField(car)) {
@@ -221,10 +252,13 @@ void Game::movePlayer() {
 
 void Game::checkPlayerCrashes() {
     TGameState& s = state_;
+    NearPlayer near(s);
     for (int i = 1; i <= s.carcount; ++i) {
         const TCar& car = s.cars[i];
-        if (crashesIntoPlayer(car, s) && car.active && car.wait == 0) {
+        // The cheap tests first: most slots hold no car or a standing one.
+        if ((car.active & (car.wait == 0) & near.inBox(car)) && crashesIntoPlayer(car, s)) {
             setlives(-1);
+            near = NearPlayer(s);
         }
     }
 }

@@ -5,18 +5,14 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "mainwin/application_setup.h"
 #include "mainwin/data_folder.h"
-#include "mainwin/game_icon.h"
 #include "mainwin/game_windows.h"
-#include "platform/app_title.h"
 #include "platform/modal_message.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(applicationTitle());
-    // Before any window exists: a Wayland desktop matches the windows to the menu entry by it.
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.veltrix.Veltrix"));
-    QApplication::setWindowIcon(gameIcon());
+    setUpApplication();
 
     // Started from a terminal, the tables stay in the directory the game was started in. The
     // menu entry asks for the player's data folder instead, since a menu's working directory is

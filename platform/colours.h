@@ -6,4 +6,8 @@
 #include "game/colour.h"
 
 QColor toQColor(ColourValue colour);
+// The same colour as the pixel of an RGB32 image (0xFFRRGGBB), for painting without QPainter.
+constexpr QRgb toQRgb(ColourValue colour) {
+    return 0xFF000000u | ((colour & 0xFFu) << 16) | (colour & 0xFF00u) | ((colour >> 16) & 0xFFu);
+}
 ColourValue toColourValue(const QColor& colour);

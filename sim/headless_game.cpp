@@ -38,10 +38,18 @@ void HeadlessGame::gameOver() {
     lastLevel_ = s.level;
     ++summary_.games;
     summary_.bestScore = std::max(summary_.bestScore, s.score);
+    summary_.highestLevel = std::max(summary_.highestLevel, s.level);
     s.best = summary_.bestScore;
     game_.newgame();
 }
 
 void HeadlessGame::noteLevel() {
     summary_.highestLevel = std::max(summary_.highestLevel, game_.state().level);
+}
+
+HeadlessSummary HeadlessGame::summary() const {
+    HeadlessSummary summary = summary_;
+    summary.bestScore = std::max(summary.bestScore, game_.state().score);
+    summary.highestLevel = std::max(summary.highestLevel, game_.state().level);
+    return summary;
 }

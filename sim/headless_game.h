@@ -13,6 +13,8 @@
 // steers back toward the middle of the arena whenever it strays.
 void driveTowardCentre(TGameState& state, std::int64_t tick);
 
+// Best score and highest level both count the game still running when play stops, so they
+// always speak of the same games.
 struct HeadlessSummary {
     std::int64_t ticks = 0;
     std::int64_t games = 0;  // games that ended
@@ -39,7 +41,7 @@ public:
         }
     }
 
-    const HeadlessSummary& summary() const { return summary_; }
+    HeadlessSummary summary() const;
     const TGameState& state() const { return game_.state(); }
 
 private:

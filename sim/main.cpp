@@ -61,7 +61,7 @@ int main(int argc, char** argv) {
         std::cout << "game over at tick " << tick << ": score " << score << ", level " << level
                   << '\n';
     });
-    const HeadlessSummary& s = game.summary();
+    const HeadlessSummary s = game.summary();
     std::cout << "ticks " << s.ticks << ", games " << s.games << ", best score " << s.bestScore
               << ", highest level " << s.highestLevel << '\n';
     return EXIT_SUCCESS;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 
 #include "game/directions.h"
 #include "game/rounding.h"
@@ -37,4 +38,13 @@ TEST(DirectionsTest, SineAndCosineAreRoundedFromExtendedPrecision) {
     EXPECT_LT(std::fabs(mcos(20)), 1e-18);
     EXPECT_EQ(mcos(80), 1.0);  // a heading of 80 points up, like 0
     EXPECT_LT(std::fabs(msin(80)), 1e-18);
+}
+
+// The tick reads the sines of the headings 0 to 80 from a table; outside it they are worked out.
+TEST(DirectionsTest, EveryHeadingGivesTheExtendedPrecisionValue) {
+    for (int h = -90; h <= 170; ++h) {
+        const long double radians = static_cast<long double>(h) * std::numbers::pi_v<long double> / 40.0L;
+        EXPECT_EQ(msin(h), static_cast<double>(std::sin(radians))) << "msin(" << h << ")";
+        EXPECT_EQ(mcos(h), static_cast<double>(std::cos(radians))) << "mcos(" << h << ")";
+    }
 }

@@ -30,7 +30,30 @@ TEST(HeadlessGameTest, SummaryCountsTicksGamesAndTheBest) {
     });
     EXPECT_EQ(game.summary().ticks, 20000);
     EXPECT_EQ(game.summary().games, games);
-    EXPECT_EQ(game.summary().bestScore, best);
+    EXPECT_EQ(game.summary().bestScore, std::max(best, game.state().score));
     EXPECT_GE(game.summary().highestLevel, 1);
     EXPECT_GT(game.state().lives, 0);  // a game is always in progress
+}
+
+// Best score and highest level speak of the same games: the one still running counts in both,
+// whether or not others ended before it.
+TEST(HeadlessGameTest, SummaryCountsTheRunningGameInBestScoreAndHighestLevel) {
+    const struct { std::uint64_t seed; std::int64_t ticks; } runs[] = {{1, 1000}, {3, 20000}, {5, 1}};
+    for (const auto& run : runs) {
+        HeadlessGame game(run.seed);
+        std::int32_t endedBest = 0;
+        std::int32_t endedLevel = 0;
+        game.play(run.ticks, [&](std::int32_t score, std::int32_t level, std::int64_t) {
+            endedBest = std::max(endedBest, score);
+            endedLevel = std::max(endedLevel, level);
+        });
+        const HeadlessSummary summary = game.summary();
+        SCOPED_TRACE(testing::Message() << "seed " << run.seed << ", " << run.ticks << " ticks");
+        EXPECT_EQ(summary.bestScore, std::max(endedBest, game.state().score));
+        EXPECT_EQ(summary.highestLevel, std::max(endedLevel, game.state().level));
+        // A level above 1 takes more than 50 points in one game: that game's score shows.
+        if (summary.highestLevel > 1) {
+            EXPECT_GT(summary.bestScore, 50);
+        }
+    }
 }

@@ -1,11 +1,15 @@
-// The tick runs without touching the heap, whatever happens in it.
+// The tick and the arena's repaint run without touching the heap, whatever happens in them.
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <cstdlib>
 #include <new>
+#include <vector>
 
+#include "draw/display.h"
+#include "draw/qt_canvas.h"
 #include "sim/headless_game.h"
+#include "tests/draw/arena_scenes.h"
 
 namespace {
 std::atomic<bool> counting{false};
@@ -36,6 +40,50 @@ TEST(NoAllocationTest, LongPlayAllocatesNothingPerTick) {
     counting = false;
     // The run must have gone through cars, crashes, level-ups and game overs to mean anything.
     EXPECT_GT(gamesOver, 0);
+    EXPECT_GT(game.summary().highestLevel, 1);
+    EXPECT_EQ(allocations.load(), 0);
+}
+
+// Once the canvas has seen each shape, repainting allocates nothing: every frame of a long game,
+// and the shapes a game seldom draws (cars cut by every edge, the player's car slanted across
+// one, a full field with ring and ball).
+TEST(NoAllocationTest, RepaintingTheArenaAllocatesNothingOnceWarm) {
+    std::vector<TGameState> frames;
+    HeadlessGame game(42);
+    for (int tick = 0; tick < 5000; ++tick) {
+        game.play(1, [](std::int32_t, std::int32_t, std::int64_t) {});
+        frames.push_back(game.state());
+    }
+    TGameState edge = startOfGame();
+    edge.carheading = 10;
+    edge.carx = 2.5;
+    edge.cary = 297.0;
+    edge.cars[1] = carAt(497, 150, 20, Colour::red);
+    edge.cars[2] = carAt(100, 3, 0, Colour::blue);
+    edge.cars[3] = carAt(-2, 298, 60, Colour::lime);
+    frames.push_back(edge);
+    TGameState full = startOfGame();
+    full.carcount = 95;
+    full.holesize = 20;
+    full.ballon = true;
+    full.ballx = 300.5;
+    full.bally = 200.25;
+    for (int n = 1; n < 95; ++n) {
+        full.cars[n] = carAt((n * 37) % 520 - 10, (n * 53) % 320 - 10, (n % 4) * 20,
+                             n % 2 == 0 ? Colour::red : Colour::blue);
+    }
+    frames.push_back(full);
+
+    QtCanvas canvas;
+    for (const TGameState& frame : frames) {
+        display(frame, canvas);
+    }
+    allocations = 0;
+    counting = true;
+    for (const TGameState& frame : frames) {
+        display(frame, canvas);
+    }
+    counting = false;
     EXPECT_GT(game.summary().highestLevel, 1);
     EXPECT_EQ(allocations.load(), 0);
 }

@@ -11,3 +11,10 @@ TEST(ColourConversion, RedIsTheLowByte) {
     EXPECT_EQ(toColourValue(QColor(0x56, 0x34, 0x12)), 0x123456u);
     EXPECT_EQ(toColourValue(toQColor(Colour::navy)), Colour::navy);
 }
+
+TEST(ColourConversion, PixelValueIsTheOpaqueQtColour) {
+    for (const ColourValue colour : {Colour::red, Colour::lime, Colour::blue, Colour::maroon,
+                                     Colour::white, Colour::black, ColourValue{0x123456}}) {
+        EXPECT_EQ(toQRgb(colour), toQColor(colour).rgb()) << std::hex << colour;
+    }
+}

@@ -1,0 +1,15 @@
+// The application's name, desktop file name and icon, set once at the program's start.
+#include "mainwin/application_setup.h"
+
+#include <QApplication>
+#include <QString>
+
+#include "mainwin/game_icon.h"
+#include "platform/app_title.h"
+
+void setUpApplication() {
+    QApplication::setApplicationName(applicationTitle());
+    // A Wayland desktop matches the windows to the menu entry by it.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.veltrix.Veltrix"));
+    QApplication::setWindowIcon(gameIcon());
+}
