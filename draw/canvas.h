@@ -30,6 +30,12 @@ public:
     // A closed polygon through the points, outlined and filled.
     virtual void Polygon(std::span<const CanvasPoint> points) = 0;
 
+    // A computer car at whole pixels, heading along an axis: (s, c) is (0, 1), (1, 0), (0, -1) or
+    // (-1, 0). It is a Polygon and an Ellipse in their colours, as drawCar draws every car, and
+    // leaves the pen and brush in the marker's colour; a canvas may lay down the same pixels
+    // faster.
+    virtual void uprightCar(int x, int y, int s, int c, ColourValue colour);
+
     // Text (UTF-8) with its top-left corner at (x, y), in the named font, on an opaque background
     // of the brush colour. The pen and brush are left as they were.
     virtual void textOut(int x, int y, std::string_view text, std::string_view fontName,

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 
+#include "draw/car_shape.h"
 #include "game/directions.h"
 #include "game/rounding.h"
 
@@ -11,30 +12,6 @@ namespace {
 
 constexpr int arenaWidth = 500;
 constexpr int arenaHeight = 300;
-
-// A car is 8 pixels across and 16 along its heading (s, c), centred on (x, y), with a small
-// marker in the inverse colour offset by (+2s, +2c). The player's car passes its sines as they
-// are and rounds every coordinate; the computer cars pass whole numbers, which need no rounding.
-template <typename Number, typename ToPixel>
-void drawCar(Canvas& canvas, Number x, Number y, Number s, Number c, ColourValue colour,
-             ToPixel pixel) {
-    const std::array<CanvasPoint, 4> corners{{
-        {pixel(x - 4 * c + 8 * s), pixel(y - 4 * s - 8 * c)},
-        {pixel(x + 4 * c + 8 * s), pixel(y + 4 * s - 8 * c)},
-        {pixel(x + 4 * c - 8 * s), pixel(y + 4 * s + 8 * c)},
-        {pixel(x - 4 * c - 8 * s), pixel(y - 4 * s + 8 * c)},
-    }};
-    canvas.setPenColour(colour);
-    canvas.setBrushColour(colour);
-    canvas.Polygon(corners);
-
-    const ColourValue marker = Colour::white - colour;
-    const int mx = pixel(x + 2 * s);
-    const int my = pixel(y + 2 * c);
-    canvas.setPenColour(marker);
-    canvas.setBrushColour(marker);
-    canvas.Ellipse(mx - 2, my - 2, mx + 2, my + 2);
-}
 
 }  // namespace
 
@@ -74,8 +51,7 @@ void display(const TGameState& state, Canvas& canvas) {
     for (int n = 1; n <= last; ++n) {
         const TCar& car = state.cars[n];
         if (car.active) {
-            drawCar(canvas, car.x, car.y, mrsin(car.dir), mrcos(car.dir), car.colour,
-                    [](std::int32_t v) { return v; });
+            canvas.uprightCar(car.x, car.y, mrsin(car.dir), mrcos(car.dir), car.colour);
         }
     }
 }

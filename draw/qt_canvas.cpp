@@ -7,6 +7,7 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 #include "platform/colours.h"
@@ -123,12 +124,7 @@ void QtCanvas::stampAt(const ShapeStamp& stamp, int x, int y, bool penOnly) {
                         y + e.bottom() < height;
     if (inside && oneColour) {
         // Most shapes: nothing to cut, one colour.
-        for (const StampRun& run : runs) {
-            uchar* line = pixels + (y + run.dy) * stride;
-            for (int r = 0; r < run.rows; ++r, line += stride) {
-                fillRun(reinterpret_cast<QRgb*>(line), x + run.x0, x + run.x1, pen_);
-            }
-        }
+        fillCover(stamp, pixels, stride, x, y, pen_);
         return;
     }
     for (const StampRun& run : runs) {
@@ -144,6 +140,16 @@ void QtCanvas::stampAt(const ShapeStamp& stamp, int x, int y, bool penOnly) {
             }
             auto* const line = reinterpret_cast<QRgb*>(pixels + row * stride);
             fillRun(line, from, to, run.pen ? pen_ : brush_);
+        }
+    }
+}
+
+void QtCanvas::fillCover(const ShapeStamp& stamp, uchar* pixels, qsizetype stride, int x, int y,
+                         QRgb colour) {
+    for (const StampRun& run : stamp.cover) {
+        uchar* line = pixels + (y + run.dy) * stride;
+        for (int r = 0; r < run.rows; ++r, line += stride) {
+            fillRun(reinterpret_cast<QRgb*>(line), x + run.x0, x + run.x1, colour);
         }
     }
 }
@@ -201,6 +207,7 @@ void QtCanvas::stampShape(std::uint64_t shape, const QRect& bounds, int reach, Q
             marks(inside, [&](QPainter& painter, QPoint) { paint(painter, anchor); }), inside,
             anchor);
     });
+    lastStamps_ = {lastStamps_[1], &stamp};
     stampAt(stamp, anchor.x(), anchor.y(), penOnly);
 }
 
@@ -312,6 +319,43 @@ void QtCanvas::Polygon(std::span<const CanvasPoint> points) {
                             painter.drawPolygon(corners.constData(),
                                                 static_cast<int>(corners.size()));
                         });
+}
+
+// Nearly all of the arena's shapes are computer cars, and most of those stand clear of the
+// picture's edges, where every car of a heading has the same two stamps. Those are kept per
+// heading once a car has found them, so such a car is written without naming, finding or
+// bounding its shapes again; any other car takes the general way.
+void QtCanvas::uprightCar(int x, int y, int s, int c, ColourValue colour) {
+    // (0, 1), (1, 0), (0, -1), (-1, 0) to 0, 1, 2, 3.
+    const int heading = 1 - c + (s < 0 ? 2 : 0);
+    // Body and marker lie within 8 pixels of the centre; a shape is stamped as uncut when its
+    // box, widened by cutMargin, stays cutMargin pixels inside the picture.
+    constexpr int clear = 8 + 2 * cutMargin;
+    const bool uncut = x >= clear && x < width - clear && y >= clear && y < height - clear &&
+                       std::abs(s) + std::abs(c) == 1;
+    if (!uncut) {
+        Canvas::uprightCar(x, y, s, c, colour);
+        return;
+    }
+    CarStamps& known = carStamps_[static_cast<std::size_t>(heading)];
+    if (known.body == nullptr) {
+        lastStamps_ = {};
+        Canvas::uprightCar(x, y, s, c, colour);
+        known = {lastStamps_[0], lastStamps_[1]};
+        if (known.body == nullptr || known.marker == nullptr) {
+            known = {};
+        }
+        return;
+    }
+    whiten();
+    uchar* const pixels = image_.bits();
+    const qsizetype stride = image_.bytesPerLine();
+    // The anchors Polygon and Ellipse give them: the body's first corner, the marker's box.
+    fillCover(*known.body, pixels, stride, x - 4 * c + 8 * s, y - 4 * s - 8 * c, toQRgb(colour));
+    const QRgb marker = toQRgb(Colour::white - colour);
+    fillCover(*known.marker, pixels, stride, x + 2 * s - 2, y + 2 * c - 2, marker);
+    pen_ = marker;
+    brush_ = marker;
 }
 
 // The background cell is filled by hand, from the top-left corner over the text's advance and

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QRect>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 
@@ -40,6 +41,7 @@ public:
     void Rectangle(int x1, int y1, int x2, int y2) override;
     void Ellipse(int x1, int y1, int x2, int y2) override;
     void Polygon(std::span<const CanvasPoint> points) override;
+    void uprightCar(int x, int y, int s, int c, ColourValue colour) override;
     void textOut(int x, int y, std::string_view text, std::string_view fontName, int pointSize,
                  ColourValue textColour) override;
 
@@ -51,6 +53,9 @@ private:
     // Writes the stamp's runs with the current pen and brush, its anchor at (x, y), cut at the
     // picture's edges; with penOnly, only the outline's.
     void stampAt(const ShapeStamp& stamp, int x, int y, bool penOnly = false);
+    // Writes the stamp's pixels in one colour, its anchor at (x, y); nothing may cut it.
+    static void fillCover(const ShapeStamp& stamp, uchar* pixels, qsizetype stride, int x, int y,
+                          QRgb colour);
     // Shapes are painted by a callable taking a QPainter and an anchor; templates, so that
     // passing one allocates nothing.
     // Stamps a shape of the given kind and size whose pixels lie within `reach` of `bounds`, its
@@ -71,6 +76,15 @@ private:
     QRgb pen_;
     QRgb brush_;
     ShapeStamps stamps_;
+    // The stamps the last two shapes were written from, the older first.
+    std::array<const ShapeStamp*, 2> lastStamps_{};
+    // The stamps of a car's body and marker where no edge cuts them, for each of the four
+    // headings, once a car has been drawn that way.
+    struct CarStamps {
+        const ShapeStamp* body = nullptr;
+        const ShapeStamp* marker = nullptr;
+    };
+    std::array<CarStamps, 4> carStamps_{};
 
     // The scratch picture has the picture's size, so QPainter cuts shapes at the same edges.
     // Made the first time a shape needs it.

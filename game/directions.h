@@ -3,23 +3,16 @@
 
 #include <cstdint>
 
-// Whole-pixel steps for the computer cars, whose headings are multiples of 20. Inline: the tick
-// asks for them twice for every car.
+// Whole-pixel steps for the computer cars, whose headings are multiples of 20. Inline and written
+// as comparisons rather than a switch: the tick asks for them twice for every car, and headings
+// alternate from car to car, so branches on them are mispredicted. Any other heading gives the
+// step of heading 0.
 constexpr std::int32_t mrsin(std::int32_t d) {
-    switch (d) {
-    case 20: return 1;
-    case 60: return -1;
-    default: return 0;
-    }
+    return std::int32_t{d == 20} - std::int32_t{d == 60};
 }
 
 constexpr std::int32_t mrcos(std::int32_t d) {
-    switch (d) {
-    case 20:
-    case 60: return 0;
-    case 40: return -1;
-    default: return 1;
-    }
+    return 1 - std::int32_t{d == 20} - std::int32_t{d == 60} - 2 * std::int32_t{d == 40};
 }
 
 // Unit vector of heading h is (msin(h), -mcos(h)).

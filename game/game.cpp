@@ -203,6 +203,10 @@ void Game::newCarsAndMoveThem() {
         }
         car.x += mrsin(car.dir) * car.speed;
         car.y -= mrcos(car.dir) * car.speed;
+        // Nearly every car is neither near the player nor past an edge: one branch passes it.
+        if (!(near.inBox(car) | hasLeftTheField(car))) {
+            continue;
+        }
         if (near.crashes(car, s)) {
             setlives(-1);
             near = NearPlayer(s);

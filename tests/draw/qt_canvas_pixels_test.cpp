@@ -99,6 +99,30 @@ TEST(QtCanvasPixels, ComputerCarsInsideAndAcrossEveryEdge) {
     }
 }
 
+// A canvas that has drawn a car of a heading before writes the next ones from the stamps it
+// kept, unless an edge of the picture is near: each heading on one warm canvas, at the positions
+// where that starts and stops, in every body colour.
+TEST(QtCanvasPixels, ComputerCarsOnAWarmCanvas) {
+    const int xs[] = {4, 9, 12, 13, 14, 15, 16, 100, 250, 483, 484, 485, 486, 487, 490, 495};
+    const int ys[] = {4, 9, 12, 13, 14, 15, 16, 150, 283, 284, 285, 286, 287, 290, 295};
+    QtCanvas canvas;
+    ReferenceCanvas reference;
+    int n = 0;
+    for (const int dir : {0, 20, 40, 60}) {
+        for (const int x : xs) {
+            for (const int y : ys) {
+                TGameState state = startOfGame();
+                state.cars[1] = carAt(250, 150, dir, bodyColours[n % bodyColours.size()]);
+                state.cars[2] = carAt(x, y, dir, bodyColours[++n % bodyColours.size()]);
+                display(state, canvas);
+                display(state, reference);
+                EXPECT_TRUE(samePicture(canvas.image(), reference.image()))
+                    << "dir " << dir << " at " << x << ", " << y;
+            }
+        }
+    }
+}
+
 // Cars overlapping each other and the player: later ones cover earlier ones.
 TEST(QtCanvasPixels, OverlappingCarsCoverInOrder) {
     TGameState state = startOfGame();

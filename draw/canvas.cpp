@@ -1,0 +1,10 @@
+// The shapes every canvas can draw from the others.
+#include "draw/canvas.h"
+
+#include <cstdint>
+
+#include "draw/car_shape.h"
+
+void Canvas::uprightCar(int x, int y, int s, int c, ColourValue colour) {
+    drawCar(*this, x, y, s, c, colour, [](std::int32_t v) { return v; });
+}
