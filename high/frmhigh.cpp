@@ -1,8 +1,10 @@
 // The high-score dialog's controls, its two states and the handlers that move between them.
 #include "high/frmhigh.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QShowEvent>
 #include <QStringList>
 #include <QStyle>
@@ -11,6 +13,7 @@
 #include "game/colour.h"
 #include "platform/error_report.h"
 #include "platform/fonts.h"
+#include "platform/lazy_icon.h"
 #include "platform/modal_message.h"
 
 namespace {
@@ -79,7 +82,11 @@ TFrmhigh::TFrmhigh(ScoreFileOps& ops) : QDialog(nullptr), scores_(ops) {
     BtnOk = makeButton(pnlNewhigh, QStringLiteral("OK"), QRect(110, 40, 71, 25));
 
     btnclose = makeButton(this, QStringLiteral("&Close"), QRect(160, 370, 75, 25));
-    btnclose->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    // Read when the dialog first draws the button, not while the game starts.
+    btnclose->setIcon(lazyIcon([button = QPointer<QPushButton>(btnclose)] {
+        QStyle* style = button != nullptr ? button->style() : QApplication::style();
+        return style->standardIcon(QStyle::SP_DialogCloseButton);
+    }));
 
     setTabOrder(memscore, Edtname);
     setTabOrder(Edtname, BtnOk);
