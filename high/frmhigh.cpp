@@ -1,8 +1,10 @@
 // The high-score dialog's controls, its two states and the handlers that move between them.
 #include "high/frmhigh.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QShowEvent>
 #include <QStringList>
 #include <QStyle>
@@ -11,6 +13,7 @@
 #include "game/colour.h"
 #include "platform/error_report.h"
 #include "platform/fonts.h"
+#include "platform/lazy_icon.h"
 #include "platform/modal_message.h"
 
 namespace {
@@ -51,7 +54,25 @@ TFrmhigh::TFrmhigh(ScoreFileOps& ops) : QDialog(nullptr), scores_(ops) {
     move(303, 112);    // an explicit position also keeps Qt from centring the dialog
     resize(263, 400);  // the 271 x 434 window less its frame
 
-    memscore = new QPlainTextEdit(this);
+    FormCreate();
+}
+
+void TFrmhigh::ensureControls() {
+    if (!controlsBuilt_) {
+        controlsBuilt_ = true;  // first: building reaches the controls through their names
+        buildControls();
+    }
+}
+
+void TFrmhigh::setVisible(bool visible) {
+    if (visible) {
+        ensureControls();
+    }
+    QDialog::setVisible(visible);
+}
+
+void TFrmhigh::buildControls() {
+    memscore.control_ = new QPlainTextEdit(this);
     memscore->setGeometry(30, 20, 201, 261);
     memscore->setReadOnly(true);
     memscore->setFocusPolicy(Qt::ClickFocus);  // Tab passes it by
@@ -59,27 +80,31 @@ TFrmhigh::TFrmhigh(ScoreFileOps& ops) : QDialog(nullptr), scores_(ops) {
     memscore->setFont(pixelFont("MS Sans Serif", 19, true));
     setRoleColour(memscore, QPalette::Text, Colour::navy);
 
-    pnlNewhigh = new QFrame(this);
+    pnlNewhigh.control_ = new QFrame(this);
     pnlNewhigh->setGeometry(30, 290, 201, 71);
     pnlNewhigh->setFrameStyle(QFrame::Panel | QFrame::Raised);
     setRoleColour(pnlNewhigh, QPalette::Window, skyBlue);
     pnlNewhigh->setAutoFillBackground(true);
 
-    Edtname = new QLineEdit(QStringLiteral("Name"), pnlNewhigh);
+    Edtname.control_ = new QLineEdit(QStringLiteral("Name"), pnlNewhigh);
     Edtname->setGeometry(10, 10, 91, 21);
     Edtname->setMaxLength(static_cast<int>(maxNameLength));
     Edtname->installEventFilter(this);
 
-    lblScore = new QLabel(QStringLiteral("9999"), pnlNewhigh);
+    lblScore.control_ = new QLabel(QStringLiteral("9999"), pnlNewhigh);
     lblScore->setTextFormat(Qt::PlainText);
     lblScore->setGeometry(110, 10, 45, 24);
     lblScore->setFont(pixelFont("MS Sans Serif", 19, true));
     setRoleColour(lblScore, QPalette::WindowText, Colour::navy);
 
-    BtnOk = makeButton(pnlNewhigh, QStringLiteral("OK"), QRect(110, 40, 71, 25));
+    BtnOk.control_ = makeButton(pnlNewhigh, QStringLiteral("OK"), QRect(110, 40, 71, 25));
 
-    btnclose = makeButton(this, QStringLiteral("&Close"), QRect(160, 370, 75, 25));
-    btnclose->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    btnclose.control_ = makeButton(this, QStringLiteral("&Close"), QRect(160, 370, 75, 25));
+    // Read when the dialog first draws the button, not while the game starts.
+    btnclose->setIcon(lazyIcon([button = QPointer<QPushButton>(btnclose)] {
+        QStyle* style = button != nullptr ? button->style() : QApplication::style();
+        return style->standardIcon(QStyle::SP_DialogCloseButton);
+    }));
 
     setTabOrder(memscore, Edtname);
     setTabOrder(Edtname, BtnOk);
@@ -89,8 +114,6 @@ TFrmhigh::TFrmhigh(ScoreFileOps& ops) : QDialog(nullptr), scores_(ops) {
 
     connect(BtnOk, &QPushButton::clicked, this, [this] { guarded([this] { addscore(); }); });
     connect(btnclose, &QPushButton::clicked, this, [this] { guarded([this] { close(); }); });
-
-    FormCreate();
 }
 
 void TFrmhigh::FormCreate() { scores_.createscores(); }

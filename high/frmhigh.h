@@ -15,6 +15,28 @@
 #include "high/score_table.h"
 
 class QCloseEvent;
+class TFrmhigh;
+
+// One of the dialog's controls, under the name the dialog gives it. The controls are built the
+// first time any of them is reached or the dialog is shown: a text box loads font faces and lays
+// out a document, which the game's first frame, showing only the main window, does not need.
+template <typename Control>
+class DialogControl {
+public:
+    explicit DialogControl(TFrmhigh& owner) : owner_(owner) {}
+    // A copy (in a list of controls, say) is the built control itself.
+    DialogControl(const DialogControl& other) : owner_(other.owner_), control_(other.get()) {}
+    DialogControl& operator=(const DialogControl&) = delete;
+
+    Control* get() const;
+    Control* operator->() const { return get(); }
+    operator Control*() const { return get(); }  // NOLINT: stands for the control itself
+
+private:
+    friend class TFrmhigh;
+    TFrmhigh& owner_;
+    Control* control_ = nullptr;
+};
 class QKeyEvent;
 class QShowEvent;
 
@@ -57,12 +79,17 @@ public:
     // There is no cancel: Esc, or any other rejection, leaves the dialog as it is.
     void reject() override;
 
-    QPlainTextEdit* memscore;
-    QFrame* pnlNewhigh;
-    QLabel* lblScore;
-    QLineEdit* Edtname;
-    QPushButton* BtnOk;
-    QPushButton* btnclose;
+    // Builds the controls if they are not built yet.
+    void ensureControls();
+    // Builds the controls before the dialog first appears, so they appear with it.
+    void setVisible(bool visible) override;
+
+    DialogControl<QPlainTextEdit> memscore{*this};
+    DialogControl<QFrame> pnlNewhigh{*this};
+    DialogControl<QLabel> lblScore{*this};
+    DialogControl<QLineEdit> Edtname{*this};
+    DialogControl<QPushButton> BtnOk{*this};
+    DialogControl<QPushButton> btnclose{*this};
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -74,6 +101,15 @@ private:
     // The panel is up: a score waits for its name.
     bool entering() const { return !pnlNewhigh->isHidden(); }
 
+    void buildControls();
+
     ScoreTable scores_;
     std::int32_t newscore = 0;
+    bool controlsBuilt_ = false;
 };
+
+template <typename Control>
+Control* DialogControl<Control>::get() const {
+    owner_.ensureControls();
+    return control_;
+}
