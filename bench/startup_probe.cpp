@@ -85,8 +85,10 @@ int main(int argc, char** argv) {
     std::vector<double> peaks[2];
     std::vector<double> cpus[2];
     // One start of each first, unmeasured, so the font and file caches are as warm for both.
+    // The order swaps every round, so neither program always starts right after the other.
     for (int run = -1; run < runs; ++run) {
-        for (int p = 0; p < 2; ++p) {
+        for (int turn = 0; turn < 2; ++turn) {
+            const int p = (run + 1) % 2 == 0 ? turn : 1 - turn;
             Start start;
             if (!startOnce(programs[p], start)) {
                 std::fprintf(stderr, "startup_probe: %s did not report its first frame\n",

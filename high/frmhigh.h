@@ -15,6 +15,8 @@
 #include "high/score_table.h"
 
 class QCloseEvent;
+class QKeyEvent;
+class QShowEvent;
 class TFrmhigh;
 
 // One of the dialog's controls, under the name the dialog gives it. The controls are built the
@@ -37,8 +39,6 @@ private:
     TFrmhigh& owner_;
     Control* control_ = nullptr;
 };
-class QKeyEvent;
-class QShowEvent;
 
 // Two states while open: viewing (panel hidden, any close request closes) and entering (panel
 // shown, close requests refused until the name has been entered).
