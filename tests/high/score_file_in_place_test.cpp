@@ -75,13 +75,7 @@ TEST_P(ScoreRewriteInPlaceFault, PutsTheOldBytesBackAndRaisesTheError) {
     writeBytes("veltrix.score", c.old());
     FailingOps ops(c.step, c.err, /*refuseNewFiles=*/true);
     ScoreTable table = kimsTable(ops);
-    try {
-        table.savescores("veltrix");
-        FAIL() << "the save went through";
-    } catch (const ScoreFileError& e) {
-        EXPECT_EQ(e.code(), c.code);
-        EXPECT_STREQ(e.what(), c.text);
-    }
+    EXPECT_TRUE(saveFails(table, "veltrix", c.code, c.text));
     EXPECT_EQ(readBytes("veltrix.score"), c.old());
     EXPECT_EQ(dirEntries(), (std::vector<std::string>{"veltrix.score"}));
 }
@@ -113,13 +107,7 @@ TEST_F(ScoreRewriteDecision, ACutThatFailsLeavesTheNewTableFirstAndRaisesTheErro
 TEST_F(ScoreRewriteDecision, WithoutAnOldFileARefusingFolderFailsTheSave) {
     FailingOps ops(Step::none, 0, /*refuseNewFiles=*/true);
     ScoreTable table = kimsTable(ops);
-    try {
-        table.savescores("veltrix");
-        FAIL() << "the save went through";
-    } catch (const ScoreFileError& e) {
-        EXPECT_EQ(e.code(), 5);
-        EXPECT_STREQ(e.what(), "File access denied");
-    }
+    EXPECT_TRUE(saveFails(table, "veltrix", 5, "File access denied"));
     EXPECT_EQ(dirEntries(), std::vector<std::string>{});
 }
 

@@ -122,12 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ScoreSaveNewFile, ALinkToItselfIsReportedAndLeftAsItIs) {
     fs::create_symlink("veltrix.score", "veltrix.score");
     ScoreTable table = kimsTable();
-    try {
-        table.savescores("veltrix");
-        FAIL() << "the save went through";
-    } catch (const ScoreFileError& e) {
-        EXPECT_EQ(e.code(), ELOOP);
-    }
+    EXPECT_TRUE(saveFails(table, "veltrix", ELOOP, "I/O error 40"));
     EXPECT_TRUE(S_ISLNK(modeOf("veltrix.score")));
     EXPECT_EQ(dirEntries(), std::vector<std::string>{"veltrix.score"});
 }
@@ -138,13 +133,7 @@ TEST_F(ScoreSaveNewFile, AFolderThatCannotBeFlushedIsReportedAfterTheRename) {
     FailingOps ops(Step::syncDirectory, EIO);
     ScoreTable table(ops);
     table.createscores();
-    try {
-        table.savescores("veltrix");
-        FAIL() << "the save went through";
-    } catch (const ScoreFileError& e) {
-        EXPECT_EQ(e.code(), 5);
-        EXPECT_STREQ(e.what(), "I/O error 5");
-    }
+    EXPECT_TRUE(saveFails(table, "veltrix", 5, "I/O error 5"));
     EXPECT_EQ(readBytes("veltrix.score"), tableBytes(table));
     EXPECT_EQ(dirEntries(), std::vector<std::string>{"veltrix.score"});
 }

@@ -37,13 +37,7 @@ TEST_P(ScoreSaveFault, LeavesTheOldFileAndRaisesTheError) {
     table.createscores();
     table.rankscore("Kim", 100);
 
-    try {
-        table.savescores("veltrix");
-        FAIL() << "the save went through";
-    } catch (const ScoreFileError& e) {
-        EXPECT_EQ(e.code(), c.code);
-        EXPECT_STREQ(e.what(), c.text);
-    }
+    EXPECT_TRUE(saveFails(table, "veltrix", c.code, c.text));
     EXPECT_EQ(readBytes("veltrix.score"), oldTable());
     EXPECT_EQ(dirEntries(), (std::vector<std::string>{"veltrix.score"}));
     EXPECT_EQ(table.scorefile(), "veltrix");
@@ -167,13 +161,7 @@ TEST_P(ScoreSaveRealFault, RaisesTheErrorAndLeavesNothingBehind) {
     const std::vector<std::string> before = dirEntries();
     ScoreTable table;
     table.createscores();
-    try {
-        table.savescores(c.table);
-        FAIL() << "the save went through";
-    } catch (const ScoreFileError& e) {
-        EXPECT_EQ(e.code(), c.code);
-        EXPECT_STREQ(e.what(), c.text);
-    }
+    EXPECT_TRUE(saveFails(table, c.table, c.code, c.text));
     EXPECT_EQ(dirEntries(), before);
     EXPECT_EQ(table.scorefile(), c.table);
 }

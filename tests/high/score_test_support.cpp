@@ -57,6 +57,21 @@ std::string dropToNobody() {
 
 }  // namespace
 
+::testing::AssertionResult saveFails(ScoreTable& scores, const std::string& table, int code,
+                                     const char* text) {
+    try {
+        scores.savescores(table);
+    } catch (const ScoreFileError& e) {
+        if (e.code() == code && std::strcmp(e.what(), text) == 0) {
+            return ::testing::AssertionSuccess();
+        }
+        return ::testing::AssertionFailure()
+               << "the save failed with " << e.code() << " \"" << e.what() << "\", not " << code
+               << " \"" << text << "\"";
+    }
+    return ::testing::AssertionFailure() << "the save went through";
+}
+
 Bytes readBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());

@@ -24,6 +24,9 @@ protected:
 };
 
 Bytes readBytes(const std::string& path);
+// Saving the table under this name fails with the game's I/O error of this code and text.
+::testing::AssertionResult saveFails(ScoreTable& scores, const std::string& table, int code,
+                                     const char* text);
 void writeBytes(const std::string& path, const Bytes& bytes);
 // One 12-byte record; the length byte is the name's size unless given.
 Bytes recordBytes(std::string_view latin1Name, std::int32_t score, int lengthByte = -1);
