@@ -46,12 +46,12 @@ TEST_F(DialogTest, ControlsSitWhereTheyWereDesigned) {
         QWidget* parent;
         QRect geometry;
     } controls[] = {
-        {"memscore", Frmhigh.memscore, &Frmhigh, {30, 20, 201, 261}},
-        {"pnlNewhigh", Frmhigh.pnlNewhigh, &Frmhigh, {30, 290, 201, 71}},
-        {"lblScore", Frmhigh.lblScore, Frmhigh.pnlNewhigh, {110, 10, 45, 24}},
-        {"Edtname", Frmhigh.Edtname, Frmhigh.pnlNewhigh, {10, 10, 91, 21}},
-        {"BtnOk", Frmhigh.BtnOk, Frmhigh.pnlNewhigh, {110, 40, 71, 25}},
-        {"btnclose", Frmhigh.btnclose, &Frmhigh, {160, 370, 75, 25}},
+        {"memscore", Frmhigh.ui().memscore, &Frmhigh, {30, 20, 201, 261}},
+        {"pnlNewhigh", Frmhigh.ui().pnlNewhigh, &Frmhigh, {30, 290, 201, 71}},
+        {"lblScore", Frmhigh.ui().lblScore, Frmhigh.ui().pnlNewhigh, {110, 10, 45, 24}},
+        {"Edtname", Frmhigh.ui().Edtname, Frmhigh.ui().pnlNewhigh, {10, 10, 91, 21}},
+        {"BtnOk", Frmhigh.ui().BtnOk, Frmhigh.ui().pnlNewhigh, {110, 40, 71, 25}},
+        {"btnclose", Frmhigh.ui().btnclose, &Frmhigh, {160, 370, 75, 25}},
     };
     for (const auto& c : controls) {
         EXPECT_EQ(c.control->parentWidget(), c.parent) << c.label;
@@ -64,11 +64,11 @@ TEST_F(DialogTest, ControlsSitWhereTheyWereDesigned) {
         int pixelSize;
         bool bold;
     } fonts[] = {
-        {"memscore", Frmhigh.memscore, 19, true},
-        {"lblScore", Frmhigh.lblScore, 19, true},
-        {"Edtname", Frmhigh.Edtname, 11, false},
-        {"BtnOk", Frmhigh.BtnOk, 11, false},
-        {"btnclose", Frmhigh.btnclose, 11, false},
+        {"memscore", Frmhigh.ui().memscore, 19, true},
+        {"lblScore", Frmhigh.ui().lblScore, 19, true},
+        {"Edtname", Frmhigh.ui().Edtname, 11, false},
+        {"BtnOk", Frmhigh.ui().BtnOk, 11, false},
+        {"btnclose", Frmhigh.ui().btnclose, 11, false},
     };
     for (const auto& f : fonts) {
         EXPECT_EQ(f.control->font().family(), QStringLiteral("MS Sans Serif")) << f.label;
@@ -76,26 +76,26 @@ TEST_F(DialogTest, ControlsSitWhereTheyWereDesigned) {
         EXPECT_EQ(f.control->font().bold(), f.bold) << f.label;
     }
 
-    EXPECT_EQ(Frmhigh.memscore->palette().color(QPalette::Text), navy);
-    EXPECT_EQ(Frmhigh.lblScore->palette().color(QPalette::WindowText), navy);
-    EXPECT_EQ(Frmhigh.pnlNewhigh->palette().color(QPalette::Window), skyBlue);
-    EXPECT_TRUE(Frmhigh.pnlNewhigh->autoFillBackground());
+    EXPECT_EQ(Frmhigh.ui().memscore->palette().color(QPalette::Text), navy);
+    EXPECT_EQ(Frmhigh.ui().lblScore->palette().color(QPalette::WindowText), navy);
+    EXPECT_EQ(Frmhigh.ui().pnlNewhigh->palette().color(QPalette::Window), skyBlue);
+    EXPECT_TRUE(Frmhigh.ui().pnlNewhigh->autoFillBackground());
 }
 
 TEST_F(DialogTest, ControlsStartWithTheirDesignedSettings) {
-    EXPECT_TRUE(Frmhigh.memscore->isReadOnly());
-    EXPECT_FALSE(Frmhigh.memscore->focusPolicy() & Qt::TabFocus);
-    EXPECT_TRUE(Frmhigh.pnlNewhigh->isHidden());
-    EXPECT_EQ(Frmhigh.Edtname->text(), "Name");
-    EXPECT_EQ(Frmhigh.Edtname->maxLength(), 7);
-    EXPECT_EQ(Frmhigh.lblScore->text(), "9999");
-    EXPECT_EQ(Frmhigh.lblScore->textFormat(), Qt::PlainText);
-    EXPECT_EQ(Frmhigh.BtnOk->text(), "OK");
-    EXPECT_EQ(Frmhigh.btnclose->text(), "&Close");
+    EXPECT_TRUE(Frmhigh.ui().memscore->isReadOnly());
+    EXPECT_FALSE(Frmhigh.ui().memscore->focusPolicy() & Qt::TabFocus);
+    EXPECT_TRUE(Frmhigh.ui().pnlNewhigh->isHidden());
+    EXPECT_EQ(Frmhigh.ui().Edtname->text(), "Name");
+    EXPECT_EQ(Frmhigh.ui().Edtname->maxLength(), 7);
+    EXPECT_EQ(Frmhigh.ui().lblScore->text(), "9999");
+    EXPECT_EQ(Frmhigh.ui().lblScore->textFormat(), Qt::PlainText);
+    EXPECT_EQ(Frmhigh.ui().BtnOk->text(), "OK");
+    EXPECT_EQ(Frmhigh.ui().btnclose->text(), "&Close");
     const QImage glyph = Frmhigh.style()->standardIcon(QStyle::SP_DialogCloseButton).pixmap(16).toImage();
     EXPECT_FALSE(glyph.isNull());
-    EXPECT_EQ(Frmhigh.btnclose->icon().pixmap(16).toImage(), glyph);
-    for (QPushButton* button : {Frmhigh.BtnOk, Frmhigh.btnclose}) {
+    EXPECT_EQ(Frmhigh.ui().btnclose->icon().pixmap(16).toImage(), glyph);
+    for (QPushButton* button : {Frmhigh.ui().BtnOk, Frmhigh.ui().btnclose}) {
         EXPECT_FALSE(button->autoDefault()) << button->text().toStdString();
         EXPECT_FALSE(button->isDefault()) << button->text().toStdString();
     }
@@ -120,7 +120,7 @@ TEST_F(DialogTest, TabGoesNameBoxOkCloseAndPassesTheListBy) {
             press(*dialog, Qt::Key_Tab);
             forward.push_back(dialog->focusWidget());
         }
-        selectedOnReturn = dialog->Edtname->selectedText();  // back in the name box by Tab
+        selectedOnReturn = dialog->ui().Edtname->selectedText();  // back in the name box by Tab
         for (int i = 0; i < 3; ++i) {
             press(*dialog, Qt::Key_Backtab, Qt::ShiftModifier);
             backward.push_back(dialog->focusWidget());
@@ -128,15 +128,15 @@ TEST_F(DialogTest, TabGoesNameBoxOkCloseAndPassesTheListBy) {
         press(*dialog, Qt::Key_Return);
         press(*dialog, Qt::Key_Tab);  // the panel has gone: the close button is all there is
         afterEntry = dialog->focusWidget();
-        QTest::mouseClick(dialog->btnclose, Qt::LeftButton);
+        QTest::mouseClick(dialog->ui().btnclose, Qt::LeftButton);
         expectClosed(*dialog);
     });
     Frmhigh.sendscore("veltrix", 95);
 
     EXPECT_TRUE(script.finished());
-    EXPECT_EQ(forward, (std::vector<QWidget*>{Frmhigh.BtnOk, Frmhigh.btnclose, Frmhigh.Edtname}));
-    EXPECT_EQ(backward, (std::vector<QWidget*>{Frmhigh.btnclose, Frmhigh.BtnOk, Frmhigh.Edtname}));
+    EXPECT_EQ(forward, (std::vector<QWidget*>{Frmhigh.ui().BtnOk, Frmhigh.ui().btnclose, Frmhigh.ui().Edtname}));
+    EXPECT_EQ(backward, (std::vector<QWidget*>{Frmhigh.ui().btnclose, Frmhigh.ui().BtnOk, Frmhigh.ui().Edtname}));
     EXPECT_EQ(selectedOnReturn, "Zo");
-    EXPECT_EQ(afterEntry, Frmhigh.btnclose);
+    EXPECT_EQ(afterEntry, Frmhigh.ui().btnclose);
     EXPECT_EQ(Frmhigh.scores()[9].name(), "Zo");
 }
