@@ -5,11 +5,11 @@
 
 #include "draw/display.h"
 #include "high/frmhigh.h"
-#include "mainwin/key_repeat.h"
 #include "platform/app_title.h"
 #include "platform/colours.h"
 #include "platform/error_report.h"
 #include "platform/fonts.h"
+#include "platform/key_repeat.h"
 #include "platform/modal_message.h"
 
 namespace {
