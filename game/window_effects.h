@@ -15,3 +15,15 @@ public:
     // The last life is gone. Runs the game-over sequence, which ends by calling newgame.
     virtual void gameOver() = 0;
 };
+
+// The effects of a game played without a window: each does nothing. Headless players derive from
+// it and override only the effects they watch.
+class NoWindowEffects : public WindowEffects {
+public:
+    void showScore(std::string_view) override {}
+    void showLives(std::string_view) override {}
+    void showLevel(std::string_view) override {}
+    void startTick() override {}
+    void redraw() override {}
+    void gameOver() override {}
+};
