@@ -155,7 +155,7 @@ void Game::Levelup() {
     default: s.kicktime += 10; break;
     }
     if (s.carcount >= 100) {
-        s.carcount = 95;
+        s.carcount = CarSlots::mostInPlay;
     }
     if (s.carbase > 8) {
         s.carbase = 8;
@@ -172,7 +172,7 @@ void Game::Dojob() {
     applyControls();
     movePlayer();
     checkPlayerCrashes();
-    if (s.carx < 0 || s.carx > 500 || s.cary < 0 || s.cary > 300) {
+    if (s.carx < 0 || s.carx > ArenaSize::width || s.cary < 0 || s.cary > ArenaSize::height) {
         setlives(-1);
     }
     placeTarget();
@@ -313,7 +313,7 @@ void Game::runBall() {
         setlives(1);
         setscore(s.ballpoints);
     }
-    if (s.ballx < 0 || s.bally < 0 || s.ballx > 500 || s.bally > 300) {
+    if (s.ballx < 0 || s.bally < 0 || s.ballx > ArenaSize::width || s.bally > ArenaSize::height) {
         s.ballon = false;
         s.holesize = 19;
         s.holestep = -1;
