@@ -19,7 +19,8 @@ std::optional<std::uint64_t> wholeNumber(std::string_view text) {
 
 }  // namespace
 
-bool readCommandLine(int argc, const char* const* argv, std::initializer_list<CommandOption> options) {
+bool readCommandLine(int argc, const char* const* argv,
+                     std::initializer_list<CommandOption> options) {
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         const CommandOption* option = nullptr;

@@ -16,4 +16,5 @@ struct CommandOption {
 // Reads argv[1] onward against the options, setting what each one given asks. A number is written
 // in decimal digits alone and fits a signed 64-bit count of ticks. False when an argument is no
 // option or an option's number is missing or not such a number; the program then prints its usage.
-bool readCommandLine(int argc, const char* const* argv, std::initializer_list<CommandOption> options);
+bool readCommandLine(int argc, const char* const* argv,
+                     std::initializer_list<CommandOption> options);

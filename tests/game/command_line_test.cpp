@@ -21,7 +21,9 @@ Read read(std::vector<const char*> args) {
     args.insert(args.begin(), "veltrix-sim");
     Read r;
     r.ok = readCommandLine(static_cast<int>(args.size()), args.data(),
-                           {{"--seed", &r.seed}, {"--ticks", &r.ticks}, {"--nonstop", nullptr, &r.nonstop}});
+                           {{"--seed", &r.seed},
+                            {"--ticks", &r.ticks},
+                            {"--nonstop", nullptr, &r.nonstop}});
     return r;
 }
 
