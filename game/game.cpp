@@ -1,3 +1,4 @@
+// The game's rules and its tick: new games, lives, score, levels, cars, the ball and the ring.
 #include "game/game.h"
 
 #include <algorithm>
@@ -134,6 +135,10 @@ void Game::setlives(std::int32_t n) {
     s.lives += n;
     effects_.showLives(NumberText("lives = ", s.lives));
     if (s.lives == 0) {
+        // The game over runs here, inside the tick that took the last life, often in the middle
+        // of the car loop: the window stops the timer, shows the score and then the high-score
+        // dialog, each in its own modal loop, and ends with newgame. When gameOver returns, the
+        // rest of the tick goes on over the new game.
         effects_.gameOver();
         return;
     }

@@ -12,7 +12,7 @@ public:
     virtual void showLevel(std::string_view text) = 0;  // "Level = 1", then "level = N"
     virtual void startTick() = 0;  // the 50 ms tick calls Dojob from now on
     virtual void redraw() = 0;  // paint the arena from the current state
-    // The last life is gone. Runs the game-over sequence, which ends by calling newgame.
+    // The last life is gone. Runs the game-over sequence inside the tick, ending with newgame.
     virtual void gameOver() = 0;
 };
 
