@@ -1,3 +1,4 @@
+// The main window: its controls, its handlers, the tick's timer and the game-over sequence.
 #include "mainwin/frmmain.h"
 
 #include <QEvent>

@@ -1,3 +1,4 @@
+// The headless game's cautious driver and its game-over bookkeeping.
 #include "sim/headless_game.h"
 
 #include <algorithm>
