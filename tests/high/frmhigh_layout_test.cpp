@@ -1,11 +1,16 @@
-// The dialog as it is created: its window, its controls, their fonts and colours, and the
-// order Tab takes through them.
+// The dialog as the player meets it: its window, what each state shows and where, the controls'
+// fonts, colours and first settings, and the order Tab takes through them.
 #include <gtest/gtest.h>
 
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QStyle>
 #include <QTest>
 
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "frmhigh_test_support.h"
@@ -39,25 +44,103 @@ TEST_F(DialogTest, IsAHiddenTopLevelWindowWithTheUsualFrame) {
     EXPECT_EQ(Frmhigh.font().pixelSize(), 11);
 }
 
-TEST_F(DialogTest, ControlsSitWhereTheyWereDesigned) {
-    const struct {
-        const char* label;
-        QWidget* control;
-        QWidget* parent;
-        QRect geometry;
-    } controls[] = {
-        {"memscore", Frmhigh.ui().memscore, &Frmhigh, {30, 20, 201, 261}},
-        {"pnlNewhigh", Frmhigh.ui().pnlNewhigh, &Frmhigh, {30, 290, 201, 71}},
-        {"lblScore", Frmhigh.ui().lblScore, Frmhigh.ui().pnlNewhigh, {110, 10, 45, 24}},
-        {"Edtname", Frmhigh.ui().Edtname, Frmhigh.ui().pnlNewhigh, {10, 10, 91, 21}},
-        {"BtnOk", Frmhigh.ui().BtnOk, Frmhigh.ui().pnlNewhigh, {110, 40, 71, 25}},
-        {"btnclose", Frmhigh.ui().btnclose, &Frmhigh, {160, 370, 75, 25}},
+// What the player sees of the open dialog in each of its states: which controls are on screen,
+// where they sit in the window, that each lies inside its window and its panel, and that none
+// covers another. The score label sizes itself to the score, so it is checked with the widest
+// score the game can send.
+TEST_F(DialogTest, EachStateShowsItsControlsWhereDesignedAndNoneOverlap) {
+    struct Shown {
+        std::vector<std::string> names;
+        std::map<std::string, QRect> boxes;  // in the dialog's coordinates
+        QRect dialogRect;
+        QRect panelRect;
+        int scoreTextWidth = 0;
     };
-    for (const auto& c : controls) {
-        EXPECT_EQ(c.control->parentWidget(), c.parent) << c.label;
-        EXPECT_EQ(c.control->geometry(), c.geometry) << c.label;
-    }
+    const auto look = [](TFrmhigh& dialog) {
+        const FrmhighControls& ui = dialog.ui();
+        const std::pair<const char*, QWidget*> controls[] = {
+            {"memscore", ui.memscore}, {"pnlNewhigh", ui.pnlNewhigh}, {"lblScore", ui.lblScore},
+            {"Edtname", ui.Edtname},   {"BtnOk", ui.BtnOk},           {"btnclose", ui.btnclose},
+        };
+        Shown shown;
+        for (const auto& [name, control] : controls) {
+            if (control->isVisible()) {
+                shown.names.emplace_back(name);
+                shown.boxes[name] = QRect(control->mapTo(&dialog, QPoint(0, 0)), control->size());
+            }
+        }
+        shown.dialogRect = dialog.rect();
+        shown.panelRect = QRect(ui.pnlNewhigh->mapTo(&dialog, QPoint(0, 0)), ui.pnlNewhigh->size());
+        shown.scoreTextWidth =
+            QFontMetrics(ui.lblScore->font()).horizontalAdvance(ui.lblScore->text());
+        return shown;
+    };
 
+    Shown viewing;
+    Shown entering;
+    ModalScript script;
+    script
+        .then([&](QWidget* modal) {
+            TFrmhigh* dialog = asDialog(modal);
+            ASSERT_NE(dialog, nullptr);
+            viewing = look(*dialog);
+            QTest::mouseClick(dialog->ui().btnclose, Qt::LeftButton);
+            expectClosed(*dialog);
+        })
+        .thenAnswerMessage()  // you have a high score
+        .then([&](QWidget* modal) {
+            TFrmhigh* dialog = asDialog(modal);
+            ASSERT_NE(dialog, nullptr);
+            entering = look(*dialog);
+            QTest::keyClick(dialog->ui().Edtname, Qt::Key_Return);
+            QTest::mouseClick(dialog->ui().btnclose, Qt::LeftButton);
+            expectClosed(*dialog);
+        });
+    Frmhigh.viewscores("veltrix");
+    Frmhigh.sendscore("veltrix", 99999);  // five digits: the widest score of a game
+    ASSERT_TRUE(script.finished());
+
+    EXPECT_EQ(viewing.names, (std::vector<std::string>{"memscore", "btnclose"}));
+    EXPECT_EQ(entering.names, (std::vector<std::string>{"memscore", "pnlNewhigh", "lblScore",
+                                                        "Edtname", "BtnOk", "btnclose"}));
+
+    // Where the design puts each control in the window; the score label keeps only its corner.
+    const std::map<std::string, QRect> designed = {
+        {"memscore", {30, 20, 201, 261}},  {"pnlNewhigh", {30, 290, 201, 71}},
+        {"Edtname", {40, 300, 91, 21}},    {"BtnOk", {140, 330, 71, 25}},
+        {"btnclose", {160, 370, 75, 25}},
+    };
+    for (const Shown* shown : {&viewing, &entering}) {
+        for (const auto& [name, box] : shown->boxes) {
+            if (name == "lblScore") {
+                EXPECT_EQ(box.topLeft(), QPoint(140, 300));
+                EXPECT_GE(box.width(), shown->scoreTextWidth) << "the score is cut";
+            } else {
+                EXPECT_EQ(box, designed.at(name)) << name;
+            }
+            EXPECT_TRUE(shown->dialogRect.contains(box)) << name << " leaves the window";
+        }
+    }
+    for (const char* inPanel : {"lblScore", "Edtname", "BtnOk"}) {
+        EXPECT_TRUE(entering.panelRect.contains(entering.boxes.at(inPanel)))
+            << inPanel << " leaves the panel";
+    }
+    // The panel holds three of the controls; apart from that, no two controls share a pixel.
+    const std::set<std::string> panelAndItsControls = {"pnlNewhigh", "lblScore", "Edtname",
+                                                       "BtnOk"};
+    for (const auto& [name, box] : entering.boxes) {
+        for (const auto& [otherName, other] : entering.boxes) {
+            const bool panelHoldsIt = (name == "pnlNewhigh" || otherName == "pnlNewhigh") &&
+                                      panelAndItsControls.count(name) != 0 &&
+                                      panelAndItsControls.count(otherName) != 0;
+            if (name < otherName && !panelHoldsIt) {
+                EXPECT_FALSE(box.intersects(other)) << name << " overlaps " << otherName;
+            }
+        }
+    }
+}
+
+TEST_F(DialogTest, ControlsHaveTheirDesignedFontsAndColours) {
     const struct {
         const char* label;
         QWidget* control;
@@ -134,8 +217,9 @@ TEST_F(DialogTest, TabGoesNameBoxOkCloseAndPassesTheListBy) {
     Frmhigh.sendscore("veltrix", 95);
 
     EXPECT_TRUE(script.finished());
-    EXPECT_EQ(forward, (std::vector<QWidget*>{Frmhigh.ui().BtnOk, Frmhigh.ui().btnclose, Frmhigh.ui().Edtname}));
-    EXPECT_EQ(backward, (std::vector<QWidget*>{Frmhigh.ui().btnclose, Frmhigh.ui().BtnOk, Frmhigh.ui().Edtname}));
+    const FrmhighControls& ui = Frmhigh.ui();
+    EXPECT_EQ(forward, (std::vector<QWidget*>{ui.BtnOk, ui.btnclose, ui.Edtname}));
+    EXPECT_EQ(backward, (std::vector<QWidget*>{ui.btnclose, ui.BtnOk, ui.Edtname}));
     EXPECT_EQ(selectedOnReturn, "Zo");
     EXPECT_EQ(afterEntry, Frmhigh.ui().btnclose);
     EXPECT_EQ(Frmhigh.scores()[9].name(), "Zo");
