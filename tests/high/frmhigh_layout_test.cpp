@@ -44,6 +44,20 @@ TEST_F(DialogTest, IsAHiddenTopLevelWindowWithTheUsualFrame) {
     EXPECT_EQ(Frmhigh.font().pixelSize(), 11);
 }
 
+// The game makes the dialog at start; its controls wait for the first use, and a dialog shown
+// before anything reached them still comes up with them.
+TEST_F(DialogTest, ControlsAreBuiltOnFirstUseAndComeUpWithTheDialog) {
+    EXPECT_TRUE(Frmhigh.findChildren<QWidget*>().isEmpty()) << "built while the game starts";
+    Frmhigh.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Frmhigh));
+    const FrmhighControls& ui = Frmhigh.ui();
+    EXPECT_TRUE(ui.memscore->isVisible());
+    EXPECT_TRUE(ui.btnclose->isVisible());
+    EXPECT_FALSE(ui.pnlNewhigh->isVisible());
+    EXPECT_EQ(&Frmhigh.ui(), &ui);  // built once
+    Frmhigh.hide();
+}
+
 // What the player sees of the open dialog in each of its states: which controls are on screen,
 // where they sit in the window, that each lies inside its window and its panel, and that none
 // covers another. The score label sizes itself to the score, so it is checked with the widest
