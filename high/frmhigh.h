@@ -19,11 +19,11 @@ class QCloseEvent;
 class QKeyEvent;
 class QShowEvent;
 
-// The dialog's controls, under the names the dialog gives them. They are built together the first
-// time the dialog needs them: the list and the name box load font faces and lay out a document,
-// and the close button's glyph is read from the style. That took 4 to 8 ms and 3 to 15 ms more
-// for the glyph, which the game's first frame, showing only the main window, does not need. The
-// dialog owns them as their parent.
+// The dialog's controls, under the names the dialog gives them, owned by the dialog as their
+// parent. They are built together the first time the dialog needs them: the list and the name box
+// load font faces and lay out a document, and the close button's glyph is read from the style.
+// Built at start, that took 4 to 8 ms and the glyph 3 to 15 ms more, which the game's first
+// frame, showing only the main window, does not need.
 struct FrmhighControls {
     QPlainTextEdit* memscore = nullptr;
     QFrame* pnlNewhigh = nullptr;
