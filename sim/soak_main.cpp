@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
         std::cout << "tick " << f.tick << " (game seed " << f.gameSeed << "): " << f.rule << '\n';
     }
     std::cout << "soak seed " << seed.value_or(1) << ": ticks " << r.ticks << ", games " << r.games
-              << ", highest level " << r.highestLevel << ", ticks with 95 cars " << r.ticksAtMostCars
-              << ", faults " << r.faultCount << '\n';
+              << ", highest level " << r.highestLevel << ", ticks with " << CarSlots::mostInPlay
+              << " cars " << r.ticksAtMostCars << ", faults " << r.faultCount << '\n';
     return r.faultCount == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }
