@@ -61,7 +61,8 @@ void becomeChild(const std::vector<std::string>& argv, const std::string& workDi
     args.push_back(nullptr);
     execvp(args[0], args.data());
     const char* error = std::strerror(errno);
-    for (const char* part : {"child process: cannot start ", args[0], ": ", error, "\n"}) {
+    for (const char* part : {static_cast<const char*>("child process: cannot start "),
+                             static_cast<const char*>(args[0]), ": ", error, "\n"}) {
         [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, part, std::strlen(part));
     }
     _exit(127);
