@@ -44,10 +44,27 @@ QPainter& PainterCanvas::prepared() {
     return painter_;
 }
 
+// As fills, the pixels drawRect lays down with a one-pixel pen, as fast as the painter fills: the
+// outline's four sides in the pen colour, the inside in the brush colour.
 void PainterCanvas::Rectangle(int x1, int y1, int x2, int y2) {
-    if (x2 > x1 && y2 > y1) {
-        prepared().drawRect(penBox(x1, y1, x2, y2));
+    if (x2 <= x1 || y2 <= y1) {
+        return;
     }
+    const QColor pen = QColor::fromRgb(toQRgb(pen_));
+    const int w = x2 - x1;
+    const int h = y2 - y1;
+    if (w == 1 && h == 1) {
+        return;  // QPainter draws nothing for a one-pixel box
+    }
+    if (w <= 2 || h <= 2) {
+        painter_.fillRect(QRect(x1, y1, w, h), pen);
+        return;
+    }
+    painter_.fillRect(QRect(x1, y1, w, 1), pen);
+    painter_.fillRect(QRect(x1, y2 - 1, w, 1), pen);
+    painter_.fillRect(QRect(x1, y1 + 1, 1, h - 2), pen);
+    painter_.fillRect(QRect(x2 - 1, y1 + 1, 1, h - 2), pen);
+    painter_.fillRect(QRect(x1 + 1, y1 + 1, w - 2, h - 2), QColor::fromRgb(toQRgb(brush_)));
 }
 
 void PainterCanvas::Ellipse(int x1, int y1, int x2, int y2) {

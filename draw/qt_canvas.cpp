@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <optional>
+#include <cstring>
 #include <vector>
 
 #include "draw/car_shape.h"
@@ -42,11 +42,26 @@ struct SpriteRun {
     std::size_t first = 0;  // where its pixels start among the sprite's
 };
 
+// Copies `count` pixels four at a time, the last four overlapping the ones before: a car's rows
+// are 9 or 17 pixels long, too short for a call to memcpy to pay.
+void copyRun(QRgb* to, const QRgb* from, int count) {
+    if (count < 4) {
+        for (int n = 0; n < count; ++n) {
+            to[n] = from[n];
+        }
+        return;
+    }
+    for (int n = 0; n + 4 < count; n += 4) {
+        std::memcpy(to + n, from + n, 4 * sizeof(QRgb));
+    }
+    std::memcpy(to + count - 4, from + count - 4, 4 * sizeof(QRgb));
+}
+
 // Paints a shape whose pixels lie within `reach` of the box (0, 0, w, h) into a small picture,
 // its anchor at the box's top-left corner, and reads its runs off it.
 template <typename Paint>
-void makeSprite(std::vector<SpriteRun>& runs, std::vector<QRgb>& pixels, int reach, int w, int h,
-                const Paint& paint) {
+void makeSprite(std::vector<SpriteRun>& runs, std::vector<QRgb>& pixels, QRect& extent, int reach,
+                int w, int h, const Paint& paint) {
     QImage picture(w + 2 * reach, h + 2 * reach, QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::transparent);
     {
@@ -57,6 +72,7 @@ void makeSprite(std::vector<SpriteRun>& runs, std::vector<QRgb>& pixels, int rea
     }
     runs.clear();
     pixels.clear();
+    extent = QRect();
     for (int y = 0; y < picture.height(); ++y) {
         const auto* const line = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
         for (int x = 0; x < picture.width();) {
@@ -70,6 +86,7 @@ void makeSprite(std::vector<SpriteRun>& runs, std::vector<QRgb>& pixels, int rea
                 ++run.count;
             }
             runs.push_back(run);
+            extent |= QRect(run.x0, run.dy, run.count, 1);
         }
     }
 }
@@ -81,6 +98,7 @@ struct QtCanvas::Sprite {
     SpriteKey key;
     std::vector<SpriteRun> runs;
     std::vector<QRgb> pixels;
+    QRect extent;  // around the anchor
 };
 
 // The sprites made so far, found by what they are of. The arena has some thirty; a shape that
@@ -152,9 +170,31 @@ void QtCanvas::setBrushColour(ColourValue colour) {
     brush_ = colour;
 }
 
+// The painter fills a rectangle's rows fast, but a side one pixel wide costs as much per row as
+// the whole field's: the canvas writes the two sides itself.
 void QtCanvas::Rectangle(int x1, int y1, int x2, int y2) {
-    painter();
-    tools_->painted.Rectangle(x1, y1, x2, y2);
+    if (x2 - x1 <= 2 || y2 - y1 <= 2) {
+        painter();
+        tools_->painted.Rectangle(x1, y1, x2, y2);
+        return;
+    }
+    const QColor pen = QColor::fromRgb(toQRgb(pen_));
+    QPainter& painting = painter();
+    painting.fillRect(QRect(x1, y1, x2 - x1, 1), pen);
+    painting.fillRect(QRect(x1, y1 + 1, x2 - x1, y2 - y1 - 2), QColor::fromRgb(toQRgb(brush_)));
+    painting.fillRect(QRect(x1, y2 - 1, x2 - x1, 1), pen);
+    uchar* const pixels = picture_.bits();
+    const qsizetype stride = picture_.bytesPerLine();
+    const int top = std::max(y1 + 1 + margin, 0);
+    const int bottom = std::min(y2 - 1 + margin, picture_.height());
+    for (const int x : {x1 + margin, x2 - 1 + margin}) {
+        if (x < 0 || x >= picture_.width()) {
+            continue;
+        }
+        for (int y = top; y < bottom; ++y) {
+            reinterpret_cast<QRgb*>(pixels + y * stride)[x] = toQRgb(pen_);
+        }
+    }
 }
 
 void QtCanvas::Polygon(std::span<const CanvasPoint> points) {
@@ -175,18 +215,23 @@ void QtCanvas::copy(const Sprite& sprite, int x, int y) {
     const qsizetype stride = picture_.bytesPerLine();
     const int left = x + margin;
     const int top = y + margin;
-    const int columns = picture_.width();
-    const int rows = picture_.height();
+    const QRect place = sprite.extent.translated(left, top);
+    if (picture_.rect().contains(place)) {
+        for (const SpriteRun& run : sprite.runs) {
+            copyRun(reinterpret_cast<QRgb*>(pixels + (top + run.dy) * stride) + left + run.x0,
+                    sprite.pixels.data() + run.first, run.count);
+        }
+        return;
+    }
+    // Only beyond the margin, where nothing is shown, does the picture's edge cut a sprite.
     for (const SpriteRun& run : sprite.runs) {
         const int row = top + run.dy;
         const int from = std::max(left + run.x0, 0);
-        const int to = std::min(left + run.x0 + run.count, columns);
-        if (row < 0 || row >= rows || from >= to) {
-            continue;
+        const int to = std::min(left + run.x0 + run.count, picture_.width());
+        if (row >= 0 && row < picture_.height() && from < to) {
+            copyRun(reinterpret_cast<QRgb*>(pixels + row * stride) + from,
+                    sprite.pixels.data() + run.first + (from - left - run.x0), to - from);
         }
-        const QRgb* const source = sprite.pixels.data() + run.first + (from - left - run.x0);
-        std::copy(source, source + (to - from),
-                  reinterpret_cast<QRgb*>(pixels + row * stride) + from);
     }
 }
 
@@ -208,7 +253,7 @@ void QtCanvas::Ellipse(int x1, int y1, int x2, int y2) {
     if (sprite->key.kind == SpriteKey::none) {
         sprite->key = {SpriteKey::ellipse, std::int16_t(w), std::int16_t(h), pen_, brush_};
         // A flat ellipse reaches a little past the ends of its box.
-        makeSprite(sprite->runs, sprite->pixels, 2 + std::max(w, h) / 2, w, h,
+        makeSprite(sprite->runs, sprite->pixels, sprite->extent, 2 + std::max(w, h) / 2, w, h,
                    [&](Canvas& canvas) {
                        canvas.setPenColour(pen_);
                        canvas.setBrushColour(brush_);
@@ -227,7 +272,7 @@ void QtCanvas::uprightCar(int x, int y, int s, int c, ColourValue colour) {
     }
     if (sprite->key.kind == SpriteKey::none) {
         sprite->key = {SpriteKey::car, std::int16_t(s), std::int16_t(c), colour, 0};
-        makeSprite(sprite->runs, sprite->pixels, 12, 0, 0, [&](Canvas& canvas) {
+        makeSprite(sprite->runs, sprite->pixels, sprite->extent, 12, 0, 0, [&](Canvas& canvas) {
             canvas.uprightCar(0, 0, s, c, colour);
         });
     }

@@ -54,11 +54,14 @@ void field(Canvas& canvas) {
 
 const std::vector<ShapeKind>& shapeKinds() {
     static const std::vector<ShapeKind> kinds{
+        // The field moved by the offset from the edge nearest (x, y).
         {"field", 1,
          [](Canvas& canvas, int x, int y, int) {
+             const int dx = x == 250 ? 0 : x < 250 ? x : x - 500;
+             const int dy = y == 150 ? 0 : y < 150 ? y : y - 300;
              canvas.setPenColour(Colour::black);
              canvas.setBrushColour(Colour::yellow);
-             canvas.Rectangle(x - 250, y - 150, x + 250, y + 150);
+             canvas.Rectangle(dx, dy, 500 + dx, 300 + dy);
          }},
         {"rectangle", 2,
          [](Canvas& canvas, int x, int y, int heading) {

@@ -132,6 +132,28 @@ TEST(QtCanvasPixels, ComputerCarsOnAWarmCanvas) {
     }
 }
 
+// Away from the edges, a computer car copied from its sprite is the car QPainter paints: every
+// heading and body colour, at positions spread over the field, on one canvas that keeps its
+// sprites from car to car, against the plain reference.
+TEST(QtCanvasPixels, CarSpritesAwayFromTheEdgesAreTheCarsQPainterPaints) {
+    QtCanvas canvas;
+    ReferenceCanvas reference;
+    int n = 0;
+    for (const int dir : {0, 20, 40, 60}) {
+        for (const ColourValue colour : bodyColours) {
+            TGameState state = startOfGame();
+            state.carcount = 95;
+            for (int k = 1; k < 95; ++k, ++n) {
+                state.cars[k] = carAt(10 + (n * 37) % 481, 10 + (n * 53) % 281, dir, colour);
+            }
+            display(state, canvas);
+            display(state, reference);
+            EXPECT_TRUE(samePicture(canvas.image(), reference.image()))
+                << "dir " << dir << ", colour " << std::hex << colour;
+        }
+    }
+}
+
 // Cars overlapping each other and the player: later ones cover earlier ones.
 TEST(QtCanvasPixels, OverlappingCarsCoverInOrder) {
     TGameState state = startOfGame();
