@@ -1,376 +1,282 @@
-// Painting the arena's shapes and text onto its image, pixel for pixel as QPainter paints them.
+// Painting the arena's shapes and text onto its picture: sprites copied by rows, the rest through
+// one painter.
 #include "draw/qt_canvas.h"
 
-#include <QFontMetrics>
-#include <QPoint>
-#include <QString>
-#include <QVarLengthArray>
+#include <QRect>
 
 #include <algorithm>
-#include <cstdlib>
+#include <array>
+#include <cstdint>
 #include <cstring>
+#include <vector>
 
+#include "draw/car_shape.h"
+#include "draw/painter_canvas.h"
 #include "platform/colours.h"
-#include "platform/fonts.h"
 
 namespace {
 
 // 96 dots per inch, the resolution the game's point sizes were chosen for, whatever the screen.
 constexpr int dotsPerMeter = 3780;
 
-// Stamp keys: the kind in the low two bits, then the shape's size or corner offsets.
-enum StampKind : std::uint64_t { rectangleStamp = 1, ellipseStamp = 2, polygonStamp = 3 };
+// Ellipses up to this size either way are sprites: the ball, the ring and the cars' markers are.
+constexpr int largestSpriteEllipse = 48;
 
-// Boxes up to this size, and four-cornered polygons whose corners lie this close to the first,
-// are stamped. The arena's shapes all are.
-constexpr int largestStampedBox = 1024;
-constexpr int farthestStampedCorner = 31;
+// What a sprite is of: an ellipse of a size (a, b) in two colours, or a computer car heading
+// (a, b) = (s, c) in one.
+struct SpriteKey {
+    enum Kind : std::uint8_t { none, ellipse, car } kind = none;
+    std::int16_t a = 0;
+    std::int16_t b = 0;
+    ColourValue pen = 0;
+    ColourValue brush = 0;
 
-// A shape this close to an edge of the picture counts as cut by it: QPainter cuts a little
-// outside the picture's edges too.
-constexpr int cutMargin = 3;
+    bool operator==(const SpriteKey&) const = default;
+};
 
-// How far outside its box QPainter may paint an ellipse: a flat one overshoots its ends.
-int ellipseReach(int w, int h) {
-    return cutMargin + std::max(w, h) / 2;
+// `count` pixels of a sprite's row `dy`, from column `x0`, both counted from its anchor.
+struct SpriteRun {
+    int dy = 0;
+    int x0 = 0;
+    int count = 0;
+    std::size_t first = 0;  // where its pixels start among the sprite's
+};
+
+// Copies `count` pixels four at a time, the last four overlapping the ones before: a car's rows
+// are 9 or 17 pixels long, too short for a call to memcpy to pay.
+void copyRun(QRgb* to, const QRgb* from, int count) {
+    if (count < 4) {
+        for (int n = 0; n < count; ++n) {
+            to[n] = from[n];
+        }
+        return;
+    }
+    for (int n = 0; n + 4 < count; n += 4) {
+        std::memcpy(to + n, from + n, 4 * sizeof(QRgb));
+    }
+    std::memcpy(to + count - 4, from + count - 4, 4 * sizeof(QRgb));
 }
 
-// Where an edge of the picture cuts a shape along one axis, given the shape's first and last
-// pixel and its anchor there: 0 when no edge does, otherwise which edge and the anchor's
-// distance from it. A shape moved along an axis no edge cuts keeps its pixels.
-std::uint64_t cutAlong(int anchor, int first, int last, int size) {
-    if (first < cutMargin) {
-        return (std::uint64_t{1} << 16) | static_cast<std::uint16_t>(anchor);
+// Paints a shape whose pixels lie within `reach` of the box (0, 0, w, h) into a small picture,
+// its anchor at the box's top-left corner, and reads its runs off it.
+template <typename Paint>
+void makeSprite(std::vector<SpriteRun>& runs, std::vector<QRgb>& pixels, QRect& extent, int reach,
+                int w, int h, const Paint& paint) {
+    QImage picture(w + 2 * reach, h + 2 * reach, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    {
+        QPainter painter(&picture);
+        painter.translate(reach, reach);
+        PainterCanvas canvas(painter);
+        paint(canvas);
     }
-    if (last >= size - cutMargin) {
-        return (std::uint64_t{2} << 16) | static_cast<std::uint16_t>(anchor - size);
+    runs.clear();
+    pixels.clear();
+    extent = QRect();
+    for (int y = 0; y < picture.height(); ++y) {
+        const auto* const line = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        for (int x = 0; x < picture.width();) {
+            if (qAlpha(line[x]) == 0) {
+                ++x;
+                continue;
+            }
+            SpriteRun run{y - reach, x - reach, 0, pixels.size()};
+            for (; x < picture.width() && qAlpha(line[x]) != 0; ++x) {
+                pixels.push_back(line[x]);
+                ++run.count;
+            }
+            runs.push_back(run);
+            extent |= QRect(run.x0, run.dy, run.count, 1);
+        }
     }
-    return 0;
-}
-
-// The box's QRect: a one-pixel pen draws a rectangle or ellipse of width w over w + 1 columns,
-// so the box shrinks by one to keep its right and bottom edges exclusive.
-QRect penBox(QPoint topLeft, int w, int h) {
-    return QRect(topLeft.x(), topLeft.y(), w - 1, h - 1);
 }
 
 }  // namespace
 
-// A picture the canvas's size with a painter kept open on it in the mark colours.
-struct QtCanvas::Scratch {
-    QImage picture{width, height, QImage::Format_RGB32};
-    QPainter painter{&picture};
+// A shape painted once: its pixels, row by row.
+struct QtCanvas::Sprite {
+    SpriteKey key;
+    std::vector<SpriteRun> runs;
+    std::vector<QRgb> pixels;
+    QRect extent;  // around the anchor
+};
 
-    Scratch() { setUpMarkPainter(painter); }
+// The sprites made so far, found by what they are of. The arena has some thirty; a shape that
+// finds the table full is painted through the painter instead.
+struct QtCanvas::Sprites {
+    std::array<Sprite, 64> table;
+
+    // The sprite's place, or nothing when it is not there and there is no room.
+    Sprite* find(const SpriteKey& key) {
+        const std::uint64_t mixed =
+            (std::uint64_t{key.kind} | std::uint64_t(std::uint16_t(key.a)) << 2 |
+             std::uint64_t(std::uint16_t(key.b)) << 18) ^
+            (std::uint64_t{key.pen} << 34 ^ std::uint64_t{key.brush} * 0x9E3779B97F4A7C15u);
+        const std::size_t start = static_cast<std::size_t>((mixed * 0xBF58476D1CE4E5B9u) >> 58);
+        for (std::size_t n = 0; n < table.size(); ++n) {
+            Sprite& sprite = table[(start + n) % table.size()];
+            if (sprite.key == key || sprite.key.kind == SpriteKey::none) {
+                return &sprite;
+            }
+        }
+        return nullptr;
+    }
+};
+
+// The painter's canvas, made when the picture is first drawn on.
+struct QtCanvas::Tools {
+    explicit Tools(QPainter& painter) : painted(painter) {}
+    PainterCanvas painted;
 };
 
 QtCanvas::QtCanvas()
-    : image_(width, height, QImage::Format_RGB32),
-      pen_(toQRgb(Colour::black)),
-      brush_(toQRgb(Colour::white)) {
-    image_.setDotsPerMeterX(dotsPerMeter);
-    image_.setDotsPerMeterY(dotsPerMeter);
-}
-
-void QtCanvas::whiten() const {
-    if (!white_) {
-        white_ = true;
-        image_.fill(toQRgb(Colour::white));
-    }
+    : picture_(width + 2 * margin, height + 2 * margin, QImage::Format_RGB32),
+      sprites_(std::make_unique<Sprites>()) {
+    picture_.setDotsPerMeterX(dotsPerMeter);
+    picture_.setDotsPerMeterY(dotsPerMeter);
+    const uchar* const inside =
+        picture_.constBits() + margin * picture_.bytesPerLine() + margin * sizeof(QRgb);
+    inner_ = QImage(inside, width, height, picture_.bytesPerLine(), QImage::Format_RGB32);
+    inner_.setDotsPerMeterX(dotsPerMeter);
+    inner_.setDotsPerMeterY(dotsPerMeter);
 }
 
 QtCanvas::~QtCanvas() = default;
 
+void QtCanvas::whiten() const {
+    if (!white_) {
+        white_ = true;
+        picture_.fill(toQRgb(Colour::white));
+    }
+}
+
+QPainter& QtCanvas::painter() {
+    whiten();
+    if (!tools_) {
+        painter_.begin(&picture_);
+        painter_.translate(margin, margin);
+        tools_ = std::make_unique<Tools>(painter_);
+    }
+    tools_->painted.setPenColour(pen_);
+    tools_->painted.setBrushColour(brush_);
+    return painter_;
+}
+
 void QtCanvas::setPenColour(ColourValue colour) {
-    pen_ = toQRgb(colour);
+    pen_ = colour;
 }
 
 void QtCanvas::setBrushColour(ColourValue colour) {
-    brush_ = toQRgb(colour);
+    brush_ = colour;
 }
 
-namespace {
-
-// Four pixels at a time; a run of four or more ends with four that may overlap the ones before.
-// Cars' rows are 9 pixels wide, so this beats a general fill.
-using FourPixels = QRgb __attribute__((vector_size(16)));
-
-void fillRun(QRgb* line, int from, int to, QRgb colour) {
-    const int count = to - from;
-    QRgb* const start = line + from;
-    if (count < 4) {
-        for (int i = 0; i < count; ++i) {
-            start[i] = colour;
-        }
+// The painter fills a rectangle's rows fast, but a side one pixel wide costs as much per row as
+// the whole field's: the canvas writes the two sides itself.
+void QtCanvas::Rectangle(int x1, int y1, int x2, int y2) {
+    if (x2 - x1 <= 2 || y2 - y1 <= 2) {
+        painter();
+        tools_->painted.Rectangle(x1, y1, x2, y2);
         return;
     }
-    const FourPixels four = {colour, colour, colour, colour};
-    for (int i = 0; i + 4 < count; i += 4) {
-        std::memcpy(start + i, &four, sizeof four);
-    }
-    std::memcpy(start + count - 4, &four, sizeof four);
-}
-
-}  // namespace
-
-void QtCanvas::stampAt(const ShapeStamp& stamp, int x, int y, bool penOnly) {
-    // bits() rather than constBits(): should anyone share the image, it is copied first.
-    uchar* const pixels = image_.bits();
-    const qsizetype stride = image_.bytesPerLine();
-    const bool oneColour = pen_ == brush_ && !penOnly;
-    const std::vector<StampRun>& runs = oneColour ? stamp.cover : stamp.runs;
-    const QRect& e = stamp.extent;
-    const bool inside = x + e.left() >= 0 && x + e.right() < width && y + e.top() >= 0 &&
-                        y + e.bottom() < height;
-    if (inside && oneColour) {
-        // Most shapes: nothing to cut, one colour.
-        fillCover(stamp, pixels, stride, x, y, pen_);
-        return;
-    }
-    for (const StampRun& run : runs) {
-        if (penOnly && !run.pen) {
+    const QColor pen = QColor::fromRgb(toQRgb(pen_));
+    QPainter& painting = painter();
+    painting.fillRect(QRect(x1, y1, x2 - x1, 1), pen);
+    painting.fillRect(QRect(x1, y1 + 1, x2 - x1, y2 - y1 - 2), QColor::fromRgb(toQRgb(brush_)));
+    painting.fillRect(QRect(x1, y2 - 1, x2 - x1, 1), pen);
+    uchar* const pixels = picture_.bits();
+    const qsizetype stride = picture_.bytesPerLine();
+    const int top = std::max(y1 + 1 + margin, 0);
+    const int bottom = std::min(y2 - 1 + margin, picture_.height());
+    for (const int x : {x1 + margin, x2 - 1 + margin}) {
+        if (x < 0 || x >= picture_.width()) {
             continue;
         }
-        const int from = std::max(x + run.x0, 0);
-        const int to = std::min(x + run.x1, width);
-        for (int r = 0; r < run.rows; ++r) {
-            const int row = y + run.dy + r;
-            if (row < 0 || row >= height || from >= to) {
-                continue;
-            }
-            auto* const line = reinterpret_cast<QRgb*>(pixels + row * stride);
-            fillRun(line, from, to, run.pen ? pen_ : brush_);
+        for (int y = top; y < bottom; ++y) {
+            reinterpret_cast<QRgb*>(pixels + y * stride)[x] = toQRgb(pen_);
         }
     }
 }
 
-void QtCanvas::fillCover(const ShapeStamp& stamp, uchar* pixels, qsizetype stride, int x, int y,
-                         QRgb colour) {
-    for (const StampRun& run : stamp.cover) {
-        uchar* line = pixels + (y + run.dy) * stride;
-        for (int r = 0; r < run.rows; ++r, line += stride) {
-            fillRun(reinterpret_cast<QRgb*>(line), x + run.x0, x + run.x1, colour);
-        }
-    }
+void QtCanvas::Polygon(std::span<const CanvasPoint> points) {
+    painter();
+    tools_->painted.Polygon(points);
 }
 
-template <typename Paint>
-QImage& QtCanvas::marks(const QRect& area, const Paint& paint) {
-    if (!scratch_) {
-        scratch_ = std::make_unique<Scratch>();
-    }
-    QImage& marks = scratch_->picture;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        auto* const line = reinterpret_cast<QRgb*>(marks.scanLine(y));
-        std::fill(line + area.left(), line + area.right() + 1, stampMark::nothing);
-    }
-    paint(scratch_->painter, QPoint(0, 0));
-    return marks;
+void QtCanvas::textOut(int x, int y, std::string_view text, std::string_view fontName,
+                       int pointSize, ColourValue textColour) {
+    painter();
+    tools_->painted.textOut(x, y, text, fontName, pointSize, textColour);
 }
 
-template <typename Paint>
-void QtCanvas::paintThroughScratch(const QRect& bounds, const Paint& paint) {
-    const QRect area = bounds & image_.rect();
-    if (area.isEmpty()) {
-        return;
-    }
-    const QImage& marked = marks(area, paint);
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        const auto* const from = reinterpret_cast<const QRgb*>(marked.constScanLine(y));
-        auto* const to = reinterpret_cast<QRgb*>(image_.scanLine(y));
-        for (int x = area.left(); x <= area.right(); ++x) {
-            if (from[x] == stampMark::pen) {
-                to[x] = pen_;
-            } else if (from[x] == stampMark::brush) {
-                to[x] = brush_;
-            }
-        }
-    }
-}
-
-template <typename Paint>
-void QtCanvas::stampShape(std::uint64_t shape, const QRect& bounds, int reach, QPoint anchor,
-                          const Paint& paint, bool penOnly) {
-    const QRect area = bounds.adjusted(-reach, -reach, reach, reach);
-    if (area.right() < 0 || area.left() >= width || area.bottom() < 0 || area.top() >= height) {
-        return;  // wholly outside the picture
-    }
-    const StampKey key{shape, cutAlong(anchor.x(), area.left(), area.right(), width) << 32 |
-                                  cutAlong(anchor.y(), area.top(), area.bottom(), height)};
-    const ShapeStamp& stamp = stamps_.find(key, [&] {
-        if (key.cut == 0) {
-            return ShapeStamps::learn(bounds.translated(-anchor), reach, paint);
-        }
-        // Cut shapes are learnt where they stand, on a picture of the canvas's size.
-        const QRect inside = area & image_.rect();
-        return ShapeStamps::read(
-            marks(inside, [&](QPainter& painter, QPoint) { paint(painter, anchor); }), inside,
-            anchor);
-    });
-    lastStamps_ = {lastStamps_[1], &stamp};
-    stampAt(stamp, anchor.x(), anchor.y(), penOnly);
-}
-
-void QtCanvas::Rectangle(int x1, int y1, int x2, int y2) {
+void QtCanvas::copy(const Sprite& sprite, int x, int y) {
     whiten();
-    if (x2 <= x1 || y2 <= y1) {
+    // bits() rather than constBits(): should anyone share the picture, it is copied first.
+    uchar* const pixels = picture_.bits();
+    const qsizetype stride = picture_.bytesPerLine();
+    const int left = x + margin;
+    const int top = y + margin;
+    const QRect place = sprite.extent.translated(left, top);
+    if (picture_.rect().contains(place)) {
+        for (const SpriteRun& run : sprite.runs) {
+            copyRun(reinterpret_cast<QRgb*>(pixels + (top + run.dy) * stride) + left + run.x0,
+                    sprite.pixels.data() + run.first, run.count);
+        }
         return;
     }
-    const int w = x2 - x1;
-    const int h = y2 - y1;
-    const auto paint = [w, h](QPainter& painter, QPoint anchor) {
-        painter.drawRect(penBox(anchor, w, h));
-    };
-    if (w <= largestStampedBox && h <= largestStampedBox) {
-        const std::uint64_t shape = rectangleStamp | std::uint64_t(w) << 2 | std::uint64_t(h) << 13;
-        // The field covers the whole picture: its inside is filled the fastest way there is,
-        // and only its outline is stamped.
-        const bool wholePicture = x1 <= 0 && y1 <= 0 && x2 >= width && y2 >= height;
-        if (wholePicture) {
-            image_.fill(brush_);
+    // Only beyond the margin, where nothing is shown, does the picture's edge cut a sprite.
+    for (const SpriteRun& run : sprite.runs) {
+        const int row = top + run.dy;
+        const int from = std::max(left + run.x0, 0);
+        const int to = std::min(left + run.x0 + run.count, picture_.width());
+        if (row >= 0 && row < picture_.height() && from < to) {
+            copyRun(reinterpret_cast<QRgb*>(pixels + row * stride) + from,
+                    sprite.pixels.data() + run.first + (from - left - run.x0), to - from);
         }
-        stampShape(shape, QRect(x1, y1, w, h), cutMargin, QPoint(x1, y1), paint, wholePicture);
-    } else {
-        paintThroughScratch(QRect(x1, y1, w, h).adjusted(-cutMargin, -cutMargin, cutMargin, cutMargin),
-                            [&](QPainter& painter, QPoint) { paint(painter, QPoint(x1, y1)); });
     }
 }
 
 void QtCanvas::Ellipse(int x1, int y1, int x2, int y2) {
-    whiten();
     if (x2 <= x1 || y2 <= y1) {
         return;
     }
     const int w = x2 - x1;
     const int h = y2 - y1;
-    const auto paint = [w, h](QPainter& painter, QPoint anchor) {
-        painter.drawEllipse(penBox(anchor, w, h));
-    };
-    if (w <= largestStampedBox && h <= largestStampedBox) {
-        const std::uint64_t shape = ellipseStamp | std::uint64_t(w) << 2 | std::uint64_t(h) << 13;
-        stampShape(shape, QRect(x1, y1, w, h), ellipseReach(w, h), QPoint(x1, y1), paint);
-    } else {
-        const int reach = ellipseReach(w, h);
-        paintThroughScratch(QRect(x1, y1, w, h).adjusted(-reach, -reach, reach, reach),
-                            [&](QPainter& painter, QPoint) { paint(painter, QPoint(x1, y1)); });
-    }
-}
-
-// The outline runs through the corner pixels themselves, as the points are inclusive. A car is
-// a four-cornered polygon. It is stamped when no edge of the picture cuts it, or when it is an
-// upright box: a slanted edge that QPainter cuts does not keep its pixels when moved.
-void QtCanvas::Polygon(std::span<const CanvasPoint> points) {
-    whiten();
-    if (points.empty()) {
+    Sprite* const sprite =
+        w <= largestSpriteEllipse && h <= largestSpriteEllipse
+            ? sprites_->find({SpriteKey::ellipse, std::int16_t(w), std::int16_t(h), pen_, brush_})
+            : nullptr;
+    if (sprite == nullptr) {
+        painter();
+        tools_->painted.Ellipse(x1, y1, x2, y2);
         return;
     }
-    const CanvasPoint first = points[0];
-    int left = first.x;
-    int right = left;
-    int top = first.y;
-    int bottom = top;
-    for (const CanvasPoint& p : points.subspan(1)) {
-        left = std::min(left, p.x);
-        right = std::max(right, p.x);
-        top = std::min(top, p.y);
-        bottom = std::max(bottom, p.y);
+    if (sprite->key.kind == SpriteKey::none) {
+        sprite->key = {SpriteKey::ellipse, std::int16_t(w), std::int16_t(h), pen_, brush_};
+        // A flat ellipse reaches a little past the ends of its box.
+        makeSprite(sprite->runs, sprite->pixels, sprite->extent, 2 + std::max(w, h) / 2, w, h,
+                   [&](Canvas& canvas) {
+                       canvas.setPenColour(pen_);
+                       canvas.setBrushColour(brush_);
+                       canvas.Ellipse(0, 0, w, h);
+                   });
     }
-    const QRect bounds(QPoint(left, top), QPoint(right, bottom));
-
-    if (points.size() == 4) {
-        const CanvasPoint& b = points[1];
-        const CanvasPoint& c = points[2];
-        const CanvasPoint& d = points[3];
-        const bool near = right - left <= farthestStampedCorner &&
-                          bottom - top <= farthestStampedCorner;
-        const bool upright = (first.x == b.x || first.y == b.y) && (b.x == c.x || b.y == c.y) &&
-                             (c.x == d.x || c.y == d.y) && (d.x == first.x || d.y == first.y);
-        const bool uncut = left >= cutMargin && right < width - cutMargin && top >= cutMargin &&
-                           bottom < height - cutMargin;
-        if (near && (uncut || upright)) {
-            const std::array<QPoint, 4> offsets{QPoint(0, 0), QPoint(b.x - first.x, b.y - first.y),
-                                                QPoint(c.x - first.x, c.y - first.y),
-                                                QPoint(d.x - first.x, d.y - first.y)};
-            std::uint64_t shape = polygonStamp;
-            for (std::size_t i = 1; i < 4; ++i) {
-                const int shift = 2 + 12 * static_cast<int>(i - 1);
-                shape |= std::uint64_t(offsets[i].x() + 32) << shift;
-                shape |= std::uint64_t(offsets[i].y() + 32) << (shift + 6);
-            }
-            stampShape(shape, bounds, cutMargin, QPoint(first.x, first.y),
-                       [offsets](QPainter& painter, QPoint anchor) {
-                           std::array<QPoint, 4> corners = offsets;
-                           for (QPoint& corner : corners) {
-                               corner += anchor;
-                           }
-                           painter.drawPolygon(corners.data(), static_cast<int>(corners.size()));
-                       });
-            return;
-        }
-    }
-
-    // Cars have four corners: they stay on the stack.
-    QVarLengthArray<QPoint, 8> corners;
-    for (const CanvasPoint& point : points) {
-        corners.append(QPoint(point.x, point.y));
-    }
-    paintThroughScratch(bounds.adjusted(-cutMargin, -cutMargin, cutMargin, cutMargin),
-                        [&](QPainter& painter, QPoint) {
-                            painter.drawPolygon(corners.constData(),
-                                                static_cast<int>(corners.size()));
-                        });
+    copy(*sprite, x1, y1);
 }
 
-// Nearly all of the arena's shapes are computer cars, and most of those stand clear of the
-// picture's edges, where every car of a heading has the same two stamps. Those are kept per
-// heading once a car has found them, so such a car is written without naming, finding or
-// bounding its shapes again; any other car takes the general way.
+// A car's sprite is anchored at its centre.
 void QtCanvas::uprightCar(int x, int y, int s, int c, ColourValue colour) {
-    // (0, 1), (1, 0), (0, -1), (-1, 0) to 0, 1, 2, 3.
-    const int heading = 1 - c + (s < 0 ? 2 : 0);
-    // Body and marker lie within 8 pixels of the centre; a shape is stamped as uncut when its
-    // box, widened by cutMargin, stays cutMargin pixels inside the picture.
-    constexpr int clear = 8 + 2 * cutMargin;
-    const bool uncut = x >= clear && x < width - clear && y >= clear && y < height - clear &&
-                       std::abs(s) + std::abs(c) == 1;
-    if (!uncut) {
+    Sprite* const sprite = sprites_->find({SpriteKey::car, std::int16_t(s), std::int16_t(c), colour, 0});
+    if (sprite == nullptr) {
         Canvas::uprightCar(x, y, s, c, colour);
         return;
     }
-    CarStamps& known = carStamps_[static_cast<std::size_t>(heading)];
-    if (known.body == nullptr) {
-        lastStamps_ = {};
-        Canvas::uprightCar(x, y, s, c, colour);
-        known = {lastStamps_[0], lastStamps_[1]};
-        if (known.body == nullptr || known.marker == nullptr) {
-            known = {};
-        }
-        return;
+    if (sprite->key.kind == SpriteKey::none) {
+        sprite->key = {SpriteKey::car, std::int16_t(s), std::int16_t(c), colour, 0};
+        makeSprite(sprite->runs, sprite->pixels, sprite->extent, 12, 0, 0, [&](Canvas& canvas) {
+            canvas.uprightCar(0, 0, s, c, colour);
+        });
     }
-    whiten();
-    uchar* const pixels = image_.bits();
-    const qsizetype stride = image_.bytesPerLine();
-    // The anchors Polygon and Ellipse give them: the body's first corner, the marker's box.
-    fillCover(*known.body, pixels, stride, x - 4 * c + 8 * s, y - 4 * s - 8 * c, toQRgb(colour));
-    const QRgb marker = toQRgb(Colour::white - colour);
-    fillCover(*known.marker, pixels, stride, x + 2 * s - 2, y + 2 * c - 2, marker);
-    pen_ = marker;
-    brush_ = marker;
-}
-
-// The background cell is filled by hand, from the top-left corner over the text's advance and
-// the font's full height, so it does not depend on how Qt sizes an opaque text background.
-void QtCanvas::textOut(int x, int y, std::string_view text, std::string_view fontName,
-                       int pointSize, ColourValue textColour) {
-    whiten();
-    const QString string = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    const QString family =
-        QString::fromUtf8(fontName.data(), static_cast<qsizetype>(fontName.size()));
-    QPainter painter(&image_);
-    painter.setFont(pointFont(family, pointSize));
-    const QFontMetrics metrics = painter.fontMetrics();
-    painter.fillRect(QRect(x, y, metrics.horizontalAdvance(string), metrics.height()),
-                     QColor::fromRgb(brush_));
-    painter.setPen(toQColor(textColour));
-    painter.drawText(x, y + metrics.ascent(), string);
+    copy(*sprite, x, y);
+    pen_ = Colour::white - colour;
+    brush_ = pen_;
 }

@@ -1,5 +1,7 @@
 // The Qt canvas against the plain way of painting every shape with its own QPainter: every car
 // heading, marker, ring size, ball position, edge of the picture and whole games, pixel for pixel.
+// Where an edge of the picture cuts a shape, the reference paints it whole on a larger picture and
+// cuts it afterwards; elsewhere the plain reference and the whole one are the same.
 #include <QImage>
 
 #include <array>
@@ -46,17 +48,22 @@ testing::AssertionResult samePicture(const QImage& actual, const QImage& expecte
     return testing::AssertionFailure() << wrong << " pixels differ; the first, " << first.str();
 }
 
-// The same drawing on both canvases, then their pictures compared.
-testing::AssertionResult paintsLikeTheReference(const std::function<void(Canvas&)>& draw) {
+// The reference's margin for shapes the picture's edges cut: wider than any shape here.
+constexpr int wholeShapes = 200;
+
+// The same drawing on both canvases, then their pictures compared; the reference paints on a
+// picture of the given margin.
+testing::AssertionResult paintsLikeTheReference(const std::function<void(Canvas&)>& draw,
+                                                int margin = 0) {
     QtCanvas canvas;
-    ReferenceCanvas reference;
+    ReferenceCanvas reference(margin);
     draw(canvas);
     draw(reference);
     return samePicture(canvas.image(), reference.image());
 }
 
-testing::AssertionResult displaysLikeTheReference(const TGameState& state) {
-    return paintsLikeTheReference([&](Canvas& canvas) { display(state, canvas); });
+testing::AssertionResult displaysLikeTheReference(const TGameState& state, int margin = 0) {
+    return paintsLikeTheReference([&](Canvas& canvas) { display(state, canvas); }, margin);
 }
 
 constexpr std::array<ColourValue, 5> bodyColours{Colour::red, Colour::lime, Colour::blue,
@@ -74,7 +81,9 @@ TEST(QtCanvasPixels, PlayerCarAtEveryHeading) {
             state.carx = position[0];
             state.cary = position[1];
             state.carcolour = bodyColours[static_cast<std::size_t>(heading) % bodyColours.size()];
-            EXPECT_TRUE(displaysLikeTheReference(state))
+            const bool nearAnEdge = position[0] < 20 || position[0] > 480 ||
+                                    position[1] < 20 || position[1] > 280;
+            EXPECT_TRUE(displaysLikeTheReference(state, nearAnEdge ? wholeShapes : 0))
                 << "heading " << heading << " at " << position[0] << ", " << position[1];
         }
     }
@@ -92,21 +101,21 @@ TEST(QtCanvasPixels, ComputerCarsInsideAndAcrossEveryEdge) {
             for (const int y : ys) {
                 TGameState state = startOfGame();
                 state.cars[1] = carAt(x, y, dir, bodyColours[n++ % bodyColours.size()]);
-                EXPECT_TRUE(displaysLikeTheReference(state))
+                const bool inside = x >= 9 && x <= 491 && y >= 9 && y <= 291;
+                EXPECT_TRUE(displaysLikeTheReference(state, inside ? 0 : wholeShapes))
                     << "dir " << dir << " at " << x << ", " << y;
             }
         }
     }
 }
 
-// A canvas that has drawn a car of a heading before writes the next ones from the stamps it
-// kept, unless an edge of the picture is near: each heading on one warm canvas, at the positions
-// where that starts and stops, in every body colour.
+// A canvas that has drawn a car of a heading before copies the next ones from its sprite: each
+// heading on one warm canvas, near and across the edges, in every body colour.
 TEST(QtCanvasPixels, ComputerCarsOnAWarmCanvas) {
     const int xs[] = {4, 9, 12, 13, 14, 15, 16, 100, 250, 483, 484, 485, 486, 487, 490, 495};
     const int ys[] = {4, 9, 12, 13, 14, 15, 16, 150, 283, 284, 285, 286, 287, 290, 295};
     QtCanvas canvas;
-    ReferenceCanvas reference;
+    ReferenceCanvas reference(wholeShapes);
     int n = 0;
     for (const int dir : {0, 20, 40, 60}) {
         for (const int x : xs) {
@@ -119,6 +128,28 @@ TEST(QtCanvasPixels, ComputerCarsOnAWarmCanvas) {
                 EXPECT_TRUE(samePicture(canvas.image(), reference.image()))
                     << "dir " << dir << " at " << x << ", " << y;
             }
+        }
+    }
+}
+
+// Away from the edges, a computer car copied from its sprite is the car QPainter paints: every
+// heading and body colour, at positions spread over the field, on one canvas that keeps its
+// sprites from car to car, against the plain reference.
+TEST(QtCanvasPixels, CarSpritesAwayFromTheEdgesAreTheCarsQPainterPaints) {
+    QtCanvas canvas;
+    ReferenceCanvas reference;
+    int n = 0;
+    for (const int dir : {0, 20, 40, 60}) {
+        for (const ColourValue colour : bodyColours) {
+            TGameState state = startOfGame();
+            state.carcount = 95;
+            for (int k = 1; k < 95; ++k, ++n) {
+                state.cars[k] = carAt(10 + (n * 37) % 481, 10 + (n * 53) % 281, dir, colour);
+            }
+            display(state, canvas);
+            display(state, reference);
+            EXPECT_TRUE(samePicture(canvas.image(), reference.image()))
+                << "dir " << dir << ", colour " << std::hex << colour;
         }
     }
 }
@@ -191,7 +222,7 @@ TEST(QtCanvasPixels, EveryFrameOfLongGames) {
     for (const bool nonstop : {false, true}) {
         HeadlessGame game(nonstop ? 9 : 7, nonstop);
         QtCanvas canvas;
-        ReferenceCanvas reference;
+        ReferenceCanvas reference(wholeShapes);
         int wrongFrames = 0;
         for (int tick = 0; tick < 3000; ++tick) {
             game.play(1, [](std::int32_t, std::int32_t, std::int64_t) {});
@@ -244,11 +275,14 @@ TEST(QtCanvasPixels, ShapesOfEverySizeAndColourAnywhere) {
                 }
             });
         }
-        EXPECT_TRUE(paintsLikeTheReference([&](Canvas& canvas) {
-            for (const auto& shape : shapes) {
-                shape(canvas);
-            }
-        })) << "round " << round;
+        EXPECT_TRUE(paintsLikeTheReference(
+            [&](Canvas& canvas) {
+                for (const auto& shape : shapes) {
+                    shape(canvas);
+                }
+            },
+            wholeShapes))
+            << "round " << round;
     }
 }
 

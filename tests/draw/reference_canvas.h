@@ -1,5 +1,7 @@
 // The arena canvas painted the plain way, every shape with a QPainter of its own: the pictures
-// the Qt canvas must match pixel for pixel, however it gets there.
+// the Qt canvas must match pixel for pixel, however it gets there. Given a margin, it paints on a
+// picture that much larger all round and shows the inner 500 x 300: a shape cut by the edge then
+// shows the pixels of the same shape painted whole and cut afterwards.
 #pragma once
 
 #include <QFontMetrics>
@@ -17,13 +19,15 @@
 
 class ReferenceCanvas final : public Canvas {
 public:
-    ReferenceCanvas() : image_(500, 300, QImage::Format_RGB32) {
+    explicit ReferenceCanvas(int margin = 0)
+        : margin_(margin), image_(500 + 2 * margin, 300 + 2 * margin, QImage::Format_RGB32) {
         image_.setDotsPerMeterX(3780);
         image_.setDotsPerMeterY(3780);
         image_.fill(toQColor(Colour::white));
     }
 
-    const QImage& image() const { return image_; }
+    // The inner 500 x 300.
+    QImage image() const { return margin_ == 0 ? image_ : image_.copy(margin_, margin_, 500, 300); }
 
     void setPenColour(ColourValue colour) override { pen_ = toQColor(colour); }
     void setBrushColour(ColourValue colour) override { brush_ = toQColor(colour); }
@@ -65,6 +69,7 @@ public:
         const QString family =
             QString::fromUtf8(fontName.data(), static_cast<qsizetype>(fontName.size()));
         QPainter painter(&image_);
+        painter.translate(margin_, margin_);
         painter.setFont(pointFont(family, pointSize));
         const QFontMetrics metrics = painter.fontMetrics();
         painter.fillRect(QRect(x, y, metrics.horizontalAdvance(string), metrics.height()), brush_);
@@ -74,6 +79,7 @@ public:
 
 private:
     void prepare(QPainter& painter) const {
+        painter.translate(margin_, margin_);
         painter.setRenderHint(QPainter::Antialiasing, false);
         QPen pen(pen_);
         pen.setWidth(1);
@@ -82,6 +88,7 @@ private:
         painter.setBrush(brush_);
     }
 
+    int margin_;
     QImage image_;
     QColor pen_ = toQColor(Colour::black);
     QColor brush_ = toQColor(Colour::white);
