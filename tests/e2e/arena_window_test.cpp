@@ -13,6 +13,7 @@
 #include "mainwin/arena_picture.h"
 #include "tests/e2e/arena_pixels.h"
 #include "tests/e2e/x_session.h"
+#include "tests/support/missing.h"
 
 namespace {
 
@@ -34,6 +35,9 @@ int differingPixels(const QImage& shown, const QImage& arena) {
 }  // namespace
 
 TEST(ArenaWindowTest, ShowsTheArenaPictureFrameAfterFrame) {
+    if (!onPath("Xvfb")) {
+        VELTRIX_SKIP_MISSING("Xvfb (package xvfb), the X server the arena's window is shown in");
+    }
     XSession x;
     ASSERT_TRUE(x.ok()) << "could not start Xvfb";
     qputenv("DISPLAY", QByteArray::fromStdString(x.displayName()));
