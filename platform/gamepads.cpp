@@ -54,6 +54,7 @@ bool Gamepads::start() {
     }
     std::optional<SdlRuntime> sdl = SdlRuntime::load(library_);
     if (!sdl) {
+        unavailable_ = true;
         return false;
     }
     // Buttons by where they sit, not by the letter printed on them.
@@ -63,6 +64,7 @@ bool Gamepads::start() {
     // SDL has no window of its own to judge focus by; whether the game is active is decided here.
     sdl->SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
     if (sdl->InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+        unavailable_ = true;
         return false;
     }
     sdl_ = std::make_unique<SdlRuntime>(*sdl);

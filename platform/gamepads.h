@@ -37,6 +37,10 @@ public:
     // false and nothing more happens: no message, no timer.
     bool start();
     bool running() const { return sdl_ != nullptr; }
+    // Start was tried and SDL could not start.
+    bool unavailable() const { return unavailable_; }
+    // How long the game waits between two looks at the pads now.
+    int pollIntervalMs() const { return timer_.interval(); }
     // The pads open now.
     int connected() const { return static_cast<int>(pads_.size()); }
 
@@ -63,6 +67,7 @@ private:
     std::string library_;
     std::unique_ptr<SdlRuntime> sdl_;
     std::vector<Pad> pads_;
+    bool unavailable_ = false;
     std::array<bool, 4> reported_{};  // left, up, right, down
     QTimer timer_;
 };
