@@ -15,6 +15,8 @@ constexpr double ballStartY = 250.0;
 constexpr double ballStartSpeed = 6.0;
 
 // Lanes from 5 to 295 (or 495), stepping past the player's row or column.
+constexpr int acrossSpan = ArenaSize::width - 20;
+constexpr int downSpan = ArenaSize::height - 20;
 int lane(int n, int span, int avoid) {
     int at = 5 + (n * 37) % span;
     if (at > avoid - 10 && at < avoid + 10) {
@@ -28,23 +30,23 @@ int lane(int n, int span, int avoid) {
 FullField::FullField() : random_(2024), game_(random_, *this) {
     game_.newgame();
     TGameState& s = game_.state();
-    s.carcount = 95;
+    s.carcount = CarSlots::mostInPlay;
     s.holesize = 20;
     s.holestep = 1;
     s.holex = 400;
     s.holey = 60;
     constexpr ColourValue colours[] = {Colour::red, Colour::lime, Colour::blue};
-    for (int n = 1; n <= 94; ++n) {
+    for (int n = 1; n < CarSlots::mostInPlay; ++n) {
         TCar car;
         car.dir = (n % 4) * 20;
         car.speed = 2 + 2 * (n % 3);
         car.colour = colours[n % 3];
         car.active = true;
         switch (car.dir) {
-        case 0: car.x = lane(n, 480, playerX); car.y = 290; break;
-        case 20: car.x = -10; car.y = lane(n, 280, playerY); break;
-        case 40: car.x = lane(n, 480, playerX); car.y = 10; break;
-        default: car.x = 510; car.y = lane(n, 280, playerY); break;
+        case 0: car.x = lane(n, acrossSpan, playerX); car.y = ArenaSize::height - 10; break;
+        case 20: car.x = -10; car.y = lane(n, downSpan, playerY); break;
+        case 40: car.x = lane(n, acrossSpan, playerX); car.y = 10; break;
+        default: car.x = ArenaSize::width + 10; car.y = lane(n, downSpan, playerY); break;
         }
         entries_[static_cast<std::size_t>(n)] = car;
         // Spread along their lanes, as in a game that has run for a while.
@@ -59,7 +61,7 @@ void FullField::keepFull() {
     TGameState& s = game_.state();
     if (carLeft_) {
         carLeft_ = false;
-        for (int n = 1; n <= 94; ++n) {
+        for (int n = 1; n < CarSlots::mostInPlay; ++n) {
             if (!s.cars[n].active) {
                 s.cars[n] = entries_[static_cast<std::size_t>(n)];
             }
@@ -78,10 +80,11 @@ void FullField::keepFull() {
 
 bool FullField::isFull() const {
     const TGameState& s = game_.state();
-    for (int n = 1; n <= 94; ++n) {
+    for (int n = 1; n < CarSlots::mostInPlay; ++n) {
         if (!s.cars[n].active) {
             return false;
         }
     }
-    return s.carcount == 95 && s.holesize == 20 && s.ballon && s.lives == 3 && s.level == 1;
+    return s.carcount == CarSlots::mostInPlay && s.holesize == 20 && s.ballon && s.lives == 3 &&
+           s.level == 1;
 }

@@ -9,7 +9,7 @@
 #include "game/random.h"
 #include "game/window_effects.h"
 
-class FullField final : private WindowEffects {
+class FullField final : private NoWindowEffects {
 public:
     FullField();
 
@@ -33,14 +33,9 @@ private:
 
     // Only a car leaving scores on this field.
     void showScore(std::string_view) override { carLeft_ = true; }
-    void showLives(std::string_view) override {}
-    void showLevel(std::string_view) override {}
-    void startTick() override {}
-    void redraw() override {}
-    void gameOver() override {}
 
     EngineRandom random_;
     Game game_;
-    std::array<TCar, 95> entries_{};
-    bool carLeft_ = true;  // each slot's car as it enters, slots 1 to 94
+    std::array<TCar, CarSlots::mostInPlay> entries_{};  // each slot's car as it enters, 1 to 94
+    bool carLeft_ = true;  // a car left since the field was last topped up
 };

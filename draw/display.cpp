@@ -8,18 +8,11 @@
 #include "game/directions.h"
 #include "game/rounding.h"
 
-namespace {
-
-constexpr int arenaWidth = 500;
-constexpr int arenaHeight = 300;
-
-}  // namespace
-
 void display(const TGameState& state, Canvas& canvas) {
     // The field; its black outline is the arena's border.
     canvas.setPenColour(Colour::black);
     canvas.setBrushColour(Colour::yellow);
-    canvas.Rectangle(0, 0, arenaWidth, arenaHeight);
+    canvas.Rectangle(0, 0, ArenaSize::width, ArenaSize::height);
 
     // The target ring: a maroon disc, with a white centre once it has grown past 15.
     const int r = state.holesize;
@@ -46,7 +39,7 @@ void display(const TGameState& state, Canvas& canvas) {
     drawCar(canvas, state.carx, state.cary, msin(state.carheading), mcos(state.carheading),
             state.carcolour, [](double v) { return Round(v); });
 
-    // The rules keep carcount at 95 or below; the bound only guards the slot array.
+    // The levels keep carcount at CarSlots::mostInPlay or below; the bound only guards the slots.
     const int last = std::min(state.carcount, CarSlots::count);
     for (int n = 1; n <= last; ++n) {
         const TCar& car = state.cars[n];

@@ -1,3 +1,4 @@
+// The direction tables, worked out once in extended precision for headings 0 to 80.
 #include "game/directions.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// The game's rules and its tick: new games, lives, score, levels, cars, the ball and the ring.
 #include "game/game.h"
 
 #include <algorithm>
@@ -134,6 +135,10 @@ void Game::setlives(std::int32_t n) {
     s.lives += n;
     effects_.showLives(NumberText("lives = ", s.lives));
     if (s.lives == 0) {
+        // The game over runs here, inside the tick that took the last life, often in the middle
+        // of the car loop: the window stops the timer, shows the score and then the high-score
+        // dialog, each in its own modal loop, and ends with newgame. When gameOver returns, the
+        // rest of the tick goes on over the new game.
         effects_.gameOver();
         return;
     }
@@ -155,7 +160,7 @@ void Game::Levelup() {
     default: s.kicktime += 10; break;
     }
     if (s.carcount >= 100) {
-        s.carcount = 95;
+        s.carcount = CarSlots::mostInPlay;
     }
     if (s.carbase > 8) {
         s.carbase = 8;
@@ -172,7 +177,7 @@ void Game::Dojob() {
     applyControls();
     movePlayer();
     checkPlayerCrashes();
-    if (s.carx < 0 || s.carx > 500 || s.cary < 0 || s.cary > 300) {
+    if (s.carx < 0 || s.carx > ArenaSize::width || s.cary < 0 || s.cary > ArenaSize::height) {
         setlives(-1);
     }
     placeTarget();
@@ -313,7 +318,7 @@ void Game::runBall() {
         setlives(1);
         setscore(s.ballpoints);
     }
-    if (s.ballx < 0 || s.bally < 0 || s.ballx > 500 || s.bally > 300) {
+    if (s.ballx < 0 || s.bally < 0 || s.ballx > ArenaSize::width || s.bally > ArenaSize::height) {
         s.ballon = false;
         s.holesize = 19;
         s.holestep = -1;

@@ -18,10 +18,14 @@ public:
     // Puts the player back at the centre; with freeze also halts the computer cars for 20 ticks.
     void resetcar(bool freeze);
     void setscore(std::int32_t n);
+    // Adds n lives (n is -1 or 1). At 0 lives the window's game over runs at once, from here.
     void setlives(std::int32_t n);
     void Levelup();
 
-    // One tick.
+    // One tick: new cars and every car's move, the controls, the player's car and its crashes,
+    // the ring and the ball, then the redraw. A tick that takes the last life runs the whole
+    // game-over sequence inside it (see setlives): the window's notice and high-score dialog,
+    // then newgame; the rest of the tick then works on the new game.
     void Dojob();
     // Offers slot n a new computer car.
     void newcar(std::int32_t n);

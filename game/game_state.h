@@ -20,10 +20,20 @@ struct TCar {
     bool operator==(const TCar&) const = default;
 };
 
+// The arena in pixels, from (0, 0) to (500, 300): the player's car and the ball are out past its
+// edges.
+struct ArenaSize {
+    static constexpr int width = 500;
+    static constexpr int height = 300;
+};
+
 // The hundred car slots, numbered 1 to 100 as the rules number them.
 class CarSlots {
 public:
     static constexpr int count = 100;
+    // The cap the levels hold carcount to. A car is offered only a slot below carcount, so at
+    // most one fewer is ever in play.
+    static constexpr std::int32_t mostInPlay = 95;
 
     TCar& operator[](int n) {
         assert(n >= 1 && n <= count);

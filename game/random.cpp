@@ -1,3 +1,4 @@
+// The game's generator and its uniform draw.
 #include "game/random.h"
 
 #include <cassert>
@@ -10,11 +11,13 @@ EngineRandom::EngineRandom(std::optional<std::uint64_t> fixedSeed)
     }
 }
 
-std::int32_t EngineRandom::draw(std::int32_t m) {
+std::int32_t uniformDraw(std::mt19937_64& engine, std::int32_t m) {
     assert(m > 0);
     std::uniform_int_distribution<std::int32_t> uniform(0, m - 1);
-    return uniform(engine_);
+    return uniform(engine);
 }
+
+std::int32_t EngineRandom::draw(std::int32_t m) { return uniformDraw(engine_, m); }
 
 void EngineRandom::reseed() {
     if (fixedSeed_) {

@@ -14,6 +14,9 @@ public:
     virtual void reseed() = 0;
 };
 
+// A uniform integer from 0 to m - 1 taken from the engine: the draw of every Random here.
+std::int32_t uniformDraw(std::mt19937_64& engine, std::int32_t m);
+
 // The game's own generator. With a fixed seed it never reseeds, so a whole run repeats exactly;
 // otherwise each new game reseeds it from the clock.
 class EngineRandom final : public Random {

@@ -12,6 +12,18 @@ public:
     virtual void showLevel(std::string_view text) = 0;  // "Level = 1", then "level = N"
     virtual void startTick() = 0;  // the 50 ms tick calls Dojob from now on
     virtual void redraw() = 0;  // paint the arena from the current state
-    // The last life is gone. Runs the game-over sequence, which ends by calling newgame.
+    // The last life is gone. Runs the game-over sequence inside the tick, ending with newgame.
     virtual void gameOver() = 0;
+};
+
+// The effects of a game played without a window: each does nothing. Headless players derive from
+// it and override only the effects they watch.
+class NoWindowEffects : public WindowEffects {
+public:
+    void showScore(std::string_view) override {}
+    void showLives(std::string_view) override {}
+    void showLevel(std::string_view) override {}
+    void startTick() override {}
+    void redraw() override {}
+    void gameOver() override {}
 };

@@ -1,10 +1,8 @@
 // The high-score dialog's controls, its two states and the handlers that move between them.
 #include "high/frmhigh.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
-#include <QPointer>
 #include <QShowEvent>
 #include <QStringList>
 #include <QStyle>
@@ -13,7 +11,6 @@
 #include "game/colour.h"
 #include "platform/error_report.h"
 #include "platform/fonts.h"
-#include "platform/lazy_icon.h"
 #include "platform/modal_message.h"
 
 namespace {
@@ -57,69 +54,67 @@ TFrmhigh::TFrmhigh(ScoreFileOps& ops) : QDialog(nullptr), scores_(ops) {
     FormCreate();
 }
 
-void TFrmhigh::ensureControls() {
-    if (!controlsBuilt_) {
-        controlsBuilt_ = true;  // first: building reaches the controls through their names
-        buildControls();
+const FrmhighControls& TFrmhigh::ui() {
+    if (!ui_) {
+        ui_ = buildControls();
     }
+    return *ui_;
 }
 
 void TFrmhigh::setVisible(bool visible) {
     if (visible) {
-        ensureControls();
+        ui();
     }
     QDialog::setVisible(visible);
 }
 
-void TFrmhigh::buildControls() {
-    memscore.control_ = new QPlainTextEdit(this);
-    memscore->setGeometry(30, 20, 201, 261);
-    memscore->setReadOnly(true);
-    memscore->setFocusPolicy(Qt::ClickFocus);  // Tab passes it by
-    memscore->setTabChangesFocus(true);
-    memscore->setFont(pixelFont("MS Sans Serif", 19, true));
-    setRoleColour(memscore, QPalette::Text, Colour::navy);
+FrmhighControls TFrmhigh::buildControls() {
+    FrmhighControls c;
+    c.memscore = new QPlainTextEdit(this);
+    c.memscore->setGeometry(30, 20, 201, 261);
+    c.memscore->setReadOnly(true);
+    c.memscore->setFocusPolicy(Qt::ClickFocus);  // Tab passes it by
+    c.memscore->setTabChangesFocus(true);
+    c.memscore->setFont(pixelFont("MS Sans Serif", 19, true));
+    setRoleColour(c.memscore, QPalette::Text, Colour::navy);
 
-    pnlNewhigh.control_ = new QFrame(this);
-    pnlNewhigh->setGeometry(30, 290, 201, 71);
-    pnlNewhigh->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    setRoleColour(pnlNewhigh, QPalette::Window, skyBlue);
-    pnlNewhigh->setAutoFillBackground(true);
+    c.pnlNewhigh = new QFrame(this);
+    c.pnlNewhigh->setGeometry(30, 290, 201, 71);
+    c.pnlNewhigh->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    setRoleColour(c.pnlNewhigh, QPalette::Window, skyBlue);
+    c.pnlNewhigh->setAutoFillBackground(true);
 
-    Edtname.control_ = new QLineEdit(QStringLiteral("Name"), pnlNewhigh);
-    Edtname->setGeometry(10, 10, 91, 21);
-    Edtname->setMaxLength(static_cast<int>(maxNameLength));
-    Edtname->installEventFilter(this);
+    c.Edtname = new QLineEdit(QStringLiteral("Name"), c.pnlNewhigh);
+    c.Edtname->setGeometry(10, 10, 91, 21);
+    c.Edtname->setMaxLength(static_cast<int>(maxNameLength));
+    c.Edtname->installEventFilter(this);
 
-    lblScore.control_ = new QLabel(QStringLiteral("9999"), pnlNewhigh);
-    lblScore->setTextFormat(Qt::PlainText);
-    lblScore->setGeometry(110, 10, 45, 24);
-    lblScore->setFont(pixelFont("MS Sans Serif", 19, true));
-    setRoleColour(lblScore, QPalette::WindowText, Colour::navy);
+    c.lblScore = new QLabel(QStringLiteral("9999"), c.pnlNewhigh);
+    c.lblScore->setTextFormat(Qt::PlainText);
+    c.lblScore->setGeometry(110, 10, 45, 24);
+    c.lblScore->setFont(pixelFont("MS Sans Serif", 19, true));
+    setRoleColour(c.lblScore, QPalette::WindowText, Colour::navy);
 
-    BtnOk.control_ = makeButton(pnlNewhigh, QStringLiteral("OK"), QRect(110, 40, 71, 25));
+    c.BtnOk = makeButton(c.pnlNewhigh, QStringLiteral("OK"), QRect(110, 40, 71, 25));
 
-    btnclose.control_ = makeButton(this, QStringLiteral("&Close"), QRect(160, 370, 75, 25));
-    // Read when the dialog first draws the button, not while the game starts.
-    btnclose->setIcon(lazyIcon([button = QPointer<QPushButton>(btnclose)] {
-        QStyle* style = button != nullptr ? button->style() : QApplication::style();
-        return style->standardIcon(QStyle::SP_DialogCloseButton);
-    }));
+    c.btnclose = makeButton(this, QStringLiteral("&Close"), QRect(160, 370, 75, 25));
+    c.btnclose->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
 
-    setTabOrder(memscore, Edtname);
-    setTabOrder(Edtname, BtnOk);
-    setTabOrder(BtnOk, btnclose);
+    setTabOrder(c.memscore, c.Edtname);
+    setTabOrder(c.Edtname, c.BtnOk);
+    setTabOrder(c.BtnOk, c.btnclose);
 
-    pnlNewhigh->hide();
+    c.pnlNewhigh->hide();
 
-    connect(BtnOk, &QPushButton::clicked, this, [this] { guarded([this] { addscore(); }); });
-    connect(btnclose, &QPushButton::clicked, this, [this] { guarded([this] { close(); }); });
+    connect(c.BtnOk, &QPushButton::clicked, this, [this] { guarded([this] { addscore(); }); });
+    connect(c.btnclose, &QPushButton::clicked, this, [this] { guarded([this] { close(); }); });
+    return c;
 }
 
 void TFrmhigh::FormCreate() { scores_.createscores(); }
 
 void TFrmhigh::viewscores(const std::string& table) {
-    pnlNewhigh->hide();
+    ui().pnlNewhigh->hide();
     scores_.loadscores(table);
     showscores();
     exec();
@@ -129,13 +124,13 @@ void TFrmhigh::sendscore(const std::string& table, std::int32_t score) {
     scores_.loadscores(table);
     showscores();
     if (!scores_.qualifies(score)) {
-        pnlNewhigh->hide();
+        ui().pnlNewhigh->hide();
         return;
     }
     ShowMessage(QStringLiteral("you have a high score"));
-    pnlNewhigh->show();
-    lblScore->setText(QString::number(score));
-    lblScore->adjustSize();  // sized to the score, as a label sizes itself to its caption
+    ui().pnlNewhigh->show();
+    ui().lblScore->setText(QString::number(score));
+    ui().lblScore->adjustSize();  // sized to the score, as a label sizes itself to its caption
     newscore = score;
     exec();
 }
@@ -147,13 +142,13 @@ void TFrmhigh::showscores() {
         lines << QString::fromStdString(entry.name()) + QStringLiteral(" = ") +
                      QString::number(entry.score);
     }
-    memscore->setPlainText(lines.join(QChar('\n')));
+    ui().memscore->setPlainText(lines.join(QChar('\n')));
 }
 
 void TFrmhigh::addscore() {
-    scores_.rankscore(Edtname->text().toStdString(), newscore);
-    pnlNewhigh->hide();
-    btnclose->setFocus();
+    scores_.rankscore(ui().Edtname->text().toStdString(), newscore);
+    ui().pnlNewhigh->hide();
+    ui().btnclose->setFocus();
     showscores();
     scores_.savescores(scores_.scorefile());
 }
@@ -168,10 +163,10 @@ void TFrmhigh::FormShow() {
     if (entering()) {
         // The player types over the offered name, and Enter alone keeps it. Tab into the box
         // selects it all too (Qt's own habit); a click places the cursor.
-        Edtname->setFocus();
-        Edtname->selectAll();
+        ui().Edtname->setFocus();
+        ui().Edtname->selectAll();
     } else {
-        btnclose->setFocus();
+        ui().btnclose->setFocus();
     }
 }
 
@@ -230,7 +225,7 @@ void TFrmhigh::keyPressEvent(QKeyEvent* event) {
 }
 
 bool TFrmhigh::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == Edtname && event->type() == QEvent::KeyPress &&
+    if (ui_ && watched == ui_->Edtname && event->type() == QEvent::KeyPress &&
         isEnter(static_cast<QKeyEvent*>(event))) {
         // Handled here and nowhere else: neither returnPressed nor the dialog sees it, even
         // when the entry fails to save.

@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "high/score_file_ops.h"
@@ -17,27 +18,19 @@
 class QCloseEvent;
 class QKeyEvent;
 class QShowEvent;
-class TFrmhigh;
 
-// One of the dialog's controls, under the name the dialog gives it. The controls are built the
-// first time any of them is reached or the dialog is shown: a text box loads font faces and lays
-// out a document, which the game's first frame, showing only the main window, does not need.
-template <typename Control>
-class DialogControl {
-public:
-    explicit DialogControl(TFrmhigh& owner) : owner_(owner) {}
-    // A copy (in a list of controls, say) is the built control itself.
-    DialogControl(const DialogControl& other) : owner_(other.owner_), control_(other.get()) {}
-    DialogControl& operator=(const DialogControl&) = delete;
-
-    Control* get() const;
-    Control* operator->() const { return get(); }
-    operator Control*() const { return get(); }  // NOLINT: stands for the control itself
-
-private:
-    friend class TFrmhigh;
-    TFrmhigh& owner_;
-    Control* control_ = nullptr;
+// The dialog's controls, under the names the dialog gives them, owned by the dialog as their
+// parent. They are built together the first time the dialog needs them: the list and the name box
+// load font faces and lay out a document, and the close button's glyph is read from the style.
+// Built at start, that took 4 to 8 ms and the glyph 3 to 15 ms more, which the game's first
+// frame, showing only the main window, does not need.
+struct FrmhighControls {
+    QPlainTextEdit* memscore = nullptr;
+    QFrame* pnlNewhigh = nullptr;
+    QLabel* lblScore = nullptr;
+    QLineEdit* Edtname = nullptr;
+    QPushButton* BtnOk = nullptr;
+    QPushButton* btnclose = nullptr;
 };
 
 // Two states while open: viewing (panel hidden, any close request closes) and entering (panel
@@ -79,17 +72,10 @@ public:
     // There is no cancel: Esc, or any other rejection, leaves the dialog as it is.
     void reject() override;
 
-    // Builds the controls if they are not built yet.
-    void ensureControls();
-    // Builds the controls before the dialog first appears, so they appear with it.
+    // The controls, built on the first call.
+    const FrmhighControls& ui();
+    // The controls are built before the dialog first appears, so they appear with it.
     void setVisible(bool visible) override;
-
-    DialogControl<QPlainTextEdit> memscore{*this};
-    DialogControl<QFrame> pnlNewhigh{*this};
-    DialogControl<QLabel> lblScore{*this};
-    DialogControl<QLineEdit> Edtname{*this};
-    DialogControl<QPushButton> BtnOk{*this};
-    DialogControl<QPushButton> btnclose{*this};
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -99,17 +85,11 @@ protected:
 
 private:
     // The panel is up: a score waits for its name.
-    bool entering() const { return !pnlNewhigh->isHidden(); }
+    bool entering() { return !ui().pnlNewhigh->isHidden(); }
 
-    void buildControls();
+    FrmhighControls buildControls();
 
     ScoreTable scores_;
     std::int32_t newscore = 0;
-    bool controlsBuilt_ = false;
+    std::optional<FrmhighControls> ui_;
 };
-
-template <typename Control>
-Control* DialogControl<Control>::get() const {
-    owner_.ensureControls();
-    return control_;
-}

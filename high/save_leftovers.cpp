@@ -9,6 +9,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include "high/file_path.h"
 #include "high/score_file.h"
 
 namespace {
@@ -33,11 +34,10 @@ bool processGone(pid_t pid) {
 }  // namespace
 
 void removeLeftoverSaves(ScoreFileOps& ops, const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
-    std::string prefix = newFilePath(path.substr(slash + 1), 0);
+    const std::string folder = folderPrefix(path);
+    std::string prefix = newFilePath(path.substr(folder.size()), 0);
     prefix.pop_back();  // the name up to the pid
-    const std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(folder.c_str()), ::closedir);
+    const std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(folderOf(path).c_str()), ::closedir);
     if (!dir) {
         return;  // tidying up is a courtesy; the table itself is saved
     }
@@ -45,7 +45,7 @@ void removeLeftoverSaves(ScoreFileOps& ops, const std::string& path) {
     while (const dirent* entry = ::readdir(dir.get())) {
         const pid_t pid = leftoverPid(entry->d_name, prefix);
         if (pid != 0 && pid != ::getpid() && processGone(pid)) {
-            ops.remove(slash == std::string::npos ? entry->d_name : folder + entry->d_name);
+            ops.remove(folder + entry->d_name);
         }
     }
     errno = savedErrno;

@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "high/file_path.h"
 #include "high/save_leftovers.h"
 #include "high/score_file_error.h"
 
@@ -73,21 +74,6 @@ using TableBytes = std::array<std::uint8_t, tableBytes>;
 [[noreturn]] void abandonSave(ScoreFileOps& ops, const std::string& tempPath, int err) {
     ops.remove(tempPath);
     throw ScoreFileError::fromErrno(err);
-}
-
-// "dir/" for "dir/name", nothing for a bare name.
-std::string folderPrefix(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
-
-// The directory a rename in it is flushed through.
-std::string folderOf(const std::string& path) {
-    const std::string prefix = folderPrefix(path);
-    if (prefix.empty()) {
-        return ".";
-    }
-    return prefix.size() == 1 ? prefix : prefix.substr(0, prefix.size() - 1);
 }
 
 // A table the player has made a symbolic link is saved where the link points, so the link

@@ -1,3 +1,4 @@
+// The arena picture: its fixed size, and painting the image the canvas keeps.
 #include "mainwin/arena_picture.h"
 
 #include <QPainter>

@@ -1,3 +1,4 @@
+// The control keys' presses and releases, with the auto-repeat noise dropped.
 #include "mainwin/control_keys.h"
 
 namespace {

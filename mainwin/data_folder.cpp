@@ -1,3 +1,4 @@
+// Finding the player's data folder and entering it, made if it is missing.
 #include "mainwin/data_folder.h"
 
 #include <system_error>

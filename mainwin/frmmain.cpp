@@ -1,3 +1,4 @@
+// The main window: its controls, its handlers, the tick's timer and the game-over sequence.
 #include "mainwin/frmmain.h"
 
 #include <QEvent>
@@ -5,12 +6,12 @@
 
 #include "draw/display.h"
 #include "high/frmhigh.h"
-#include "mainwin/key_repeat.h"
 #include "platform/app_title.h"
 #include "platform/colours.h"
 #include "platform/error_report.h"
 #include "platform/focus_key.h"
 #include "platform/fonts.h"
+#include "platform/key_repeat.h"
 #include "platform/modal_message.h"
 
 namespace {

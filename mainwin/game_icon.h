@@ -4,5 +4,5 @@
 
 #include <QIcon>
 
-// The icon in every size drawn for it (16 to 256 pixels).
+// The icon in every size drawn for it (data/icon_sizes.cmake).
 QIcon gameIcon();

@@ -1,3 +1,4 @@
+// Ties the high-score dialog and every notice to the main window.
 #include "mainwin/game_windows.h"
 
 #include "platform/modal_message.h"

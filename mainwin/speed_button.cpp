@@ -1,3 +1,4 @@
+// The command buttons' look and focus policy, and the pause button's glyph.
 #include "mainwin/speed_button.h"
 
 #include <QPainter>

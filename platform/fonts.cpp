@@ -1,3 +1,4 @@
+// Choosing the installed families that stand in for the design's fonts.
 #include "platform/fonts.h"
 
 #include <QStringList>

@@ -1,3 +1,4 @@
+// The headless game's cautious driver and its game-over bookkeeping.
 #include "sim/headless_game.h"
 
 #include <algorithm>
@@ -9,8 +10,8 @@ void driveTowardCentre(TGameState& s, std::int64_t tick) {
     s.keydown = s.carspeed > 4.0;
     s.keyleft = s.keyright = false;
 
-    const double dx = 250.0 - s.carx;
-    const double dy = 150.0 - s.cary;
+    const double dx = ArenaSize::width / 2.0 - s.carx;
+    const double dy = ArenaSize::height / 2.0 - s.cary;
     std::int32_t turn = 0;
     if (dx * dx + dy * dy > 60.0 * 60.0) {
         // The heading whose unit vector (sin, -cos) points at the centre.

@@ -1,5 +1,5 @@
 // A game played without a window: a scripted driver at the wheel and a record of every game over.
-// The command-line simulator and the benchmarks run on it.
+// veltrix-sim and the tests run on it; the soak borrows its driver.
 #pragma once
 
 #include <cstdint>
@@ -22,7 +22,7 @@ struct HeadlessSummary {
     std::int32_t highestLevel = 0;
 };
 
-class HeadlessGame final : private WindowEffects {
+class HeadlessGame final : private NoWindowEffects {
 public:
     explicit HeadlessGame(std::optional<std::uint64_t> seed, bool nonstop = false);
 
@@ -45,11 +45,6 @@ public:
     const TGameState& state() const { return game_.state(); }
 
 private:
-    void showScore(std::string_view) override {}
-    void showLives(std::string_view) override {}
-    void showLevel(std::string_view) override {}
-    void startTick() override {}
-    void redraw() override {}
     void gameOver() override;
     void noteLevel();
 

@@ -10,14 +10,10 @@
 namespace {
 
 constexpr std::size_t keptFaults = 20;
-constexpr std::int32_t mostCars = 95;
 
 }  // namespace
 
-std::int32_t Soak::SeededRandom::draw(std::int32_t m) {
-    std::uniform_int_distribution<std::int32_t> uniform(0, m - 1);
-    return uniform(engine_);
-}
+std::int32_t Soak::SeededRandom::draw(std::int32_t m) { return uniformDraw(engine_, m); }
 
 void Soak::SeededRandom::reseed() {
     seed_ = seeds_();
@@ -95,7 +91,7 @@ void Soak::checkTick() {
     lastScore_ = s.score;
     lastLevel_ = s.level;
     report_.highestLevel = std::max(report_.highestLevel, s.level);
-    report_.ticksAtMostCars += s.carcount == mostCars ? 1 : 0;
+    report_.ticksAtMostCars += s.carcount == CarSlots::mostInPlay ? 1 : 0;
 }
 
 void Soak::showScore(std::string_view) {

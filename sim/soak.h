@@ -26,7 +26,7 @@ struct SoakReport {
     std::vector<SoakFault> faults;  // the first few
 };
 
-class Soak final : private WindowEffects {
+class Soak final : private NoWindowEffects {
 public:
     explicit Soak(std::uint64_t seed);
 
@@ -51,7 +51,6 @@ private:
     void showScore(std::string_view) override;
     void showLives(std::string_view) override;
     void showLevel(std::string_view) override;
-    void startTick() override {}
     void redraw() override;
     void gameOver() override;
 

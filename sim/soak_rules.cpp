@@ -19,7 +19,8 @@ bool insideRetirementBounds(const TCar& car) {
 }  // namespace
 
 std::string brokenStateRule(const TGameState& s) {
-    for (std::string broken : {between("carcount", s.carcount, 20, 95), between("carbase", s.carbase, 4, 8),
+    for (std::string broken : {between("carcount", s.carcount, 20, CarSlots::mostInPlay),
+                               between("carbase", s.carbase, 4, 8),
                                between("carheading", s.carheading, 0, 80),
                                between("holesize", s.holesize, -1, 20)}) {
         if (!broken.empty()) {

@@ -2,8 +2,10 @@
 // so a changed SVG cannot ship with stale PNGs (scripts/make-icons redraws them).
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QImage>
 #include <QProcess>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -18,11 +20,23 @@ int channelDifference(QRgb a, QRgb b) {
 
 }  // namespace
 
+TEST(IconsTest, TheTreeKeepsOneFolderForEachListedSize) {
+    QStringList listed;
+    for (const int size : {VELTRIX_ICON_SIZES}) {
+        listed << QString::number(size);
+    }
+    QStringList kept =
+        QDir(QStringLiteral(VELTRIX_ICONS_DIR)).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    listed.sort();
+    kept.sort();
+    EXPECT_EQ(kept, listed);
+}
+
 TEST(IconsTest, EachPngIsTheSvgDrawnAtItsSize) {
     const QString icons = QStringLiteral(VELTRIX_ICONS_DIR);
     QTemporaryDir scratch;
     ASSERT_TRUE(scratch.isValid());
-    for (const int size : {16, 32, 48, 64, 128, 256}) {
+    for (const int size : {VELTRIX_ICON_SIZES}) {
         const QString drawn = scratch.filePath(QStringLiteral("%1.png").arg(size));
         const int status = QProcess::execute(
             QStringLiteral("rsvg-convert"),

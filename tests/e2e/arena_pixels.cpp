@@ -1,3 +1,4 @@
+// Reading the arena's yellow, the pause banner and the player's car off the window's pixels.
 #include "tests/e2e/arena_pixels.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Starting, waiting for and stopping the end-to-end tests' programs, each by its process id.
 #include "tests/e2e/child_process.h"
 
 #include <fcntl.h>

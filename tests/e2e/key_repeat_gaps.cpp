@@ -5,6 +5,9 @@
 //
 //   key_repeat_gaps [--holds N] [--hold-ms MS] [--taps N] [--busy N] [--pairs 1]
 //
+// Built only when asked: cmake --preset default -DVELTRIX_KEY_REPEAT_GAPS=ON, then
+// cmake --build --preset default --target key_repeat_gaps.
+//
 // By default the window asks for unbroken repeats as the game does; --pairs 1 leaves the server
 // sending release-press pairs and the control keys waiting out their grace.
 #include <QApplication>
@@ -30,7 +33,7 @@
 
 #include "game/game_state.h"
 #include "mainwin/control_keys.h"
-#include "mainwin/key_repeat.h"
+#include "platform/key_repeat.h"
 #include "tests/e2e/x_session.h"
 
 namespace {

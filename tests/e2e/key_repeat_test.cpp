@@ -15,7 +15,7 @@
 
 #include "game/game_state.h"
 #include "mainwin/control_keys.h"
-#include "mainwin/key_repeat.h"
+#include "platform/key_repeat.h"
 #include "tests/e2e/x_session.h"
 #include "tests/support/wait.h"
 

@@ -1,3 +1,4 @@
+// The Xvfb session: starting it, XTest keys and the game window's pixels.
 #include "tests/e2e/x_session.h"
 
 // After every Qt header: Xlib defines macros such as Status and CursorShape.

@@ -37,8 +37,8 @@ TEST_P(CloseRequest, IsRefusedWhileTheScoreWaitsThenClosesAtOnce) {
                 return;
             }
             openAfterRefusal = dialog->isVisible();
-            panelAfterRefusal = dialog->pnlNewhigh->isVisible();
-            dialog->Edtname->setFocus();
+            panelAfterRefusal = dialog->ui().pnlNewhigh->isVisible();
+            dialog->ui().Edtname->setFocus();
             press(*dialog, Qt::Key_Return);
             c.request(*dialog);
             openAfterEntry = dialog->isVisible();
@@ -66,15 +66,15 @@ INSTANTIATE_TEST_SUITE_P(
         CloseCase{"CloseBox", [](TFrmhigh& d) { d.windowHandle()->close(); }},
         CloseCase{"CloseCall", [](TFrmhigh& d) { d.close(); }},
         CloseCase{"ClickOnClose",
-                  [](TFrmhigh& d) { QTest::mouseClick(d.btnclose, Qt::LeftButton); }},
+                  [](TFrmhigh& d) { QTest::mouseClick(d.ui().btnclose, Qt::LeftButton); }},
         CloseCase{"EnterOnClose",
                   [](TFrmhigh& d) {
-                      d.btnclose->setFocus();
+                      d.ui().btnclose->setFocus();
                       press(d, Qt::Key_Return);
                   }},
         CloseCase{"SpaceOnClose",
                   [](TFrmhigh& d) {
-                      d.btnclose->setFocus();
+                      d.ui().btnclose->setFocus();
                       press(d, Qt::Key_Space);
                   }},
         CloseCase{"Accept", [](TFrmhigh& d) { d.accept(); }},
@@ -90,8 +90,8 @@ TEST_F(DialogTest, EscNeverClosesWhereverTheFocusIs) {
         // A wrongly taken Esc would either close the dialog or, while entering, bring up a
         // notice nothing was scripted for.
         const auto tryEsc = [&](QWidget* target, const char* label) {
-            if (target == dialog->memscore) {
-                QTest::mouseClick(dialog->memscore->viewport(), Qt::LeftButton);
+            if (target == dialog->ui().memscore) {
+                QTest::mouseClick(dialog->ui().memscore->viewport(), Qt::LeftButton);
             } else {
                 target->setFocus();
             }
@@ -102,27 +102,27 @@ TEST_F(DialogTest, EscNeverClosesWhereverTheFocusIs) {
                 dialog->show();
             }
         };
-        tryEsc(dialog->Edtname, "entering, name box");
-        tryEsc(dialog->BtnOk, "entering, OK");
-        tryEsc(dialog->btnclose, "entering, close button");
-        tryEsc(dialog->memscore, "entering, list");
+        tryEsc(dialog->ui().Edtname, "entering, name box");
+        tryEsc(dialog->ui().BtnOk, "entering, OK");
+        tryEsc(dialog->ui().btnclose, "entering, close button");
+        tryEsc(dialog->ui().memscore, "entering, list");
         dialog->reject();
         if (!dialog->isVisible()) {
             closedBy.push_back("entering, reject()");
             dialog->show();
         }
-        EXPECT_TRUE(dialog->pnlNewhigh->isVisible());
+        EXPECT_TRUE(dialog->ui().pnlNewhigh->isVisible());
 
-        dialog->Edtname->setFocus();
+        dialog->ui().Edtname->setFocus();
         press(*dialog, Qt::Key_Return);
-        tryEsc(dialog->btnclose, "viewing, close button");
-        tryEsc(dialog->memscore, "viewing, list");
+        tryEsc(dialog->ui().btnclose, "viewing, close button");
+        tryEsc(dialog->ui().memscore, "viewing, list");
         dialog->reject();
         if (!dialog->isVisible()) {
             closedBy.push_back("viewing, reject()");
             dialog->show();
         }
-        QTest::mouseClick(dialog->btnclose, Qt::LeftButton);
+        QTest::mouseClick(dialog->ui().btnclose, Qt::LeftButton);
         expectClosed(*dialog);
     });
     Frmhigh.sendscore("veltrix", 95);
@@ -156,7 +156,7 @@ TEST_P(Viewing, ShowsTheTableForReadingAndWritesNothing) {
         TFrmhigh* dialog = asDialog(modal);
         ASSERT_NE(dialog, nullptr);
         lines = listLines(*dialog);
-        panelShown = dialog->pnlNewhigh->isVisible();
+        panelShown = dialog->ui().pnlNewhigh->isVisible();
         focus = dialog->focusWidget();
         press(*dialog, Qt::Key_Return);  // Enter on the close button closes a table being read
         expectClosed(*dialog);
@@ -167,9 +167,9 @@ TEST_P(Viewing, ShowsTheTableForReadingAndWritesNothing) {
     EXPECT_FALSE(Frmhigh.isVisible());
     EXPECT_TRUE(script.seenBoxes().empty());
     EXPECT_EQ(lines, c.lines);
-    EXPECT_EQ(Frmhigh.memscore->toPlainText().count(QChar('\n')), 9);  // no empty last line
+    EXPECT_EQ(Frmhigh.ui().memscore->toPlainText().count(QChar('\n')), 9);  // no empty last line
     EXPECT_FALSE(panelShown);
-    EXPECT_EQ(focus, Frmhigh.btnclose);
+    EXPECT_EQ(focus, Frmhigh.ui().btnclose);
     EXPECT_EQ(Frmhigh.scores().scorefile(), c.table);
     EXPECT_EQ(dirEntries(), before);
     if (!c.file.empty()) {

@@ -42,20 +42,20 @@ TEST_P(ConfirmingTheName, RanksNinetyFiveNinthExactlyOnceAndSaves) {
     script.thenAnswerMessage().then([&](QWidget* modal) {
         TFrmhigh* dialog = asDialog(modal);
         ASSERT_NE(dialog, nullptr);
-        panelShown = dialog->pnlNewhigh->isVisible();
-        panelScore = dialog->lblScore->text();
+        panelShown = dialog->ui().pnlNewhigh->isVisible();
+        panelScore = dialog->ui().lblScore->text();
         focusOnShow = dialog->focusWidget();
-        selectedOnShow = dialog->Edtname->selectedText();
+        selectedOnShow = dialog->ui().Edtname->selectedText();
 
         type(*dialog, "Zoe");
         GetParam().confirm(*dialog);
 
-        panelShownAfter = dialog->pnlNewhigh->isVisible();
+        panelShownAfter = dialog->ui().pnlNewhigh->isVisible();
         focusAfter = dialog->focusWidget();
         linesAfter = listLines(*dialog);
         fileAfter = readBytes("veltrix.score");
         openAfter = dialog->isVisible();
-        QTest::mouseClick(dialog->btnclose, Qt::LeftButton);
+        QTest::mouseClick(dialog->ui().btnclose, Qt::LeftButton);
         expectClosed(*dialog);
     });
     Frmhigh.sendscore("veltrix", 95);
@@ -69,7 +69,7 @@ TEST_P(ConfirmingTheName, RanksNinetyFiveNinthExactlyOnceAndSaves) {
 
     EXPECT_TRUE(panelShown);
     EXPECT_EQ(panelScore, "95");
-    EXPECT_EQ(focusOnShow, Frmhigh.Edtname);
+    EXPECT_EQ(focusOnShow, Frmhigh.ui().Edtname);
     EXPECT_EQ(selectedOnShow, "Name");
 
     // Ranked once: a second ranking would have pushed 93 out and put a second 95 in slot 10.
@@ -81,7 +81,7 @@ TEST_P(ConfirmingTheName, RanksNinetyFiveNinthExactlyOnceAndSaves) {
     expected << "Zoe = 95" << "aaa = 93";
     EXPECT_EQ(linesAfter, expected);
     EXPECT_FALSE(panelShownAfter);
-    EXPECT_EQ(focusAfter, Frmhigh.btnclose);
+    EXPECT_EQ(focusAfter, Frmhigh.ui().btnclose);
     EXPECT_TRUE(openAfter);  // the entry leaves the dialog open for reading
     EXPECT_EQ(fileAfter, concat({defaultRecords(1, 8), recordBytes("Zoe", 95), recordBytes("aaa", 93)}));
 }
@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
         ConfirmCase{"KeypadEnterInTheNameBox",
                     [](TFrmhigh& d) { press(d, Qt::Key_Enter, Qt::KeypadModifier); }},
         ConfirmCase{"ClickOnOk",
-                    [](TFrmhigh& d) { QTest::mouseClick(d.BtnOk, Qt::LeftButton); }},
+                    [](TFrmhigh& d) { QTest::mouseClick(d.ui().BtnOk, Qt::LeftButton); }},
         ConfirmCase{"TabToOkAndSpace",
                     [](TFrmhigh& d) {
                         press(d, Qt::Key_Tab);
@@ -114,10 +114,10 @@ TEST_F(DialogTest, TheNextEntryOffersTheLastNameAndEnterAloneKeepsIt) {
         script.thenAnswerMessage().then([&](QWidget* modal) {
             TFrmhigh* dialog = asDialog(modal);
             ASSERT_NE(dialog, nullptr);
-            offered = dialog->Edtname->selectedText();
+            offered = dialog->ui().Edtname->selectedText();
             type(*dialog, g.typed);
             press(*dialog, Qt::Key_Return);
-            QTest::mouseClick(dialog->btnclose, Qt::LeftButton);
+            QTest::mouseClick(dialog->ui().btnclose, Qt::LeftButton);
             expectClosed(*dialog);
         });
         Frmhigh.sendscore("veltrix", g.score);
@@ -153,7 +153,7 @@ TEST_P(ScoreWithoutAPlace, ShowsNothingAndWritesNothing) {
 
     EXPECT_TRUE(script.seenBoxes().empty());
     EXPECT_FALSE(Frmhigh.isVisible());
-    EXPECT_TRUE(Frmhigh.pnlNewhigh->isHidden());
+    EXPECT_TRUE(Frmhigh.ui().pnlNewhigh->isHidden());
     EXPECT_EQ(Frmhigh.scores().scorefile(), "nonstop");
     EXPECT_EQ(listLines(Frmhigh).value(0), c.firstLine);  // the list shows what was loaded
     EXPECT_EQ(readBytes("nonstop.score"), c.file);
@@ -204,10 +204,10 @@ TEST_P(NamesAsTyped, ShowAsPlainTextWithQuestionMarksForWhatLatin1Lacks) {
             press(*dialog, Qt::Key_Backspace);  // clears the selected offer
         }
         type(*dialog, c.typed);
-        inBox = dialog->Edtname->text();
+        inBox = dialog->ui().Edtname->text();
         press(*dialog, Qt::Key_Return);
         line = listLines(*dialog).value(8);
-        QTest::mouseClick(dialog->btnclose, Qt::LeftButton);
+        QTest::mouseClick(dialog->ui().btnclose, Qt::LeftButton);
         expectClosed(*dialog);
     });
     Frmhigh.sendscore("veltrix", 95);

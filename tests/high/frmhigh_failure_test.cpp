@@ -127,12 +127,12 @@ TEST_P(FailedSave, IsReportedWhileTheDialogStaysOpenForReading) {
                 return;
             }
             openAfterReport = dialog->isVisible();
-            panelAfterReport = dialog->pnlNewhigh->isVisible();
+            panelAfterReport = dialog->ui().pnlNewhigh->isVisible();
             focusAfterReport = dialog->focusWidget();
             rankedLine = listLines(*dialog).value(c.slot - 1);
             // Back to viewing: the dialog closes at the first request. Still in this step, as a
             // step of its own could start while the report is still closing.
-            QTest::mouseClick(dialog->btnclose, Qt::LeftButton);
+            QTest::mouseClick(dialog->ui().btnclose, Qt::LeftButton);
             expectClosed(*dialog);
         })
         .thenAnswerMessage();  // the report, inside the save
@@ -145,7 +145,7 @@ TEST_P(FailedSave, IsReportedWhileTheDialogStaysOpenForReading) {
     EXPECT_EQ(script.seenBoxes()[1].icon, QMessageBox::Critical);
     EXPECT_TRUE(openAfterReport);
     EXPECT_FALSE(panelAfterReport);
-    EXPECT_EQ(focusAfterReport, Frmhigh.btnclose);
+    EXPECT_EQ(focusAfterReport, Frmhigh.ui().btnclose);
     EXPECT_EQ(rankedLine, "Zoe = 95");  // the list was refreshed before the save
 
     // Nothing of the entry reached the disk, and no half-written file was left behind.

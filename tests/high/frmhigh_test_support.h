@@ -68,8 +68,8 @@ inline bool activate(TFrmhigh& dialog) {
     return QTest::qWaitForWindowActive(&dialog);
 }
 
-inline QStringList listLines(const TFrmhigh& dialog) {
-    return dialog.memscore->toPlainText().split(QChar('\n'));
+inline QStringList listLines(TFrmhigh& dialog) {
+    return dialog.ui().memscore->toPlainText().split(QChar('\n'));
 }
 
 // The list of a table that was never saved.

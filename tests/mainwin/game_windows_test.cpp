@@ -42,7 +42,7 @@ Seen look(QWidget* modal) {
 
 QPoint screenCentre() { return QGuiApplication::primaryScreen()->availableGeometry().center(); }
 
-void clickClose(TFrmhigh& dialog) { QTest::mouseClick(dialog.btnclose, Qt::LeftButton); }
+void clickClose(TFrmhigh& dialog) { QTest::mouseClick(dialog.ui().btnclose, Qt::LeftButton); }
 
 class GameWindowsTest : public ::testing::Test {
 protected:
@@ -99,9 +99,9 @@ TEST_F(GameWindowsTest, EachNoticeBelongsToTheWindowUnderItAndComesUpInTheScreen
         .then(lookAndAnswer)    // you have a high score
         .then([&](QWidget*) {
             clickClose(Frmhigh);  // refused while the name is missing: a notice says so
-            QTest::keyClick(Frmhigh.Edtname, Qt::Key_A, Qt::ControlModifier);  // over all of it
-            QTest::keyClicks(Frmhigh.Edtname, "Ada");
-            QTest::keyClick(Frmhigh.Edtname, Qt::Key_Return);
+            QTest::keyClick(Frmhigh.ui().Edtname, Qt::Key_A, Qt::ControlModifier);  // over all of it
+            QTest::keyClicks(Frmhigh.ui().Edtname, "Ada");
+            QTest::keyClick(Frmhigh.ui().Edtname, Qt::Key_Return);
             clickClose(Frmhigh);
         })
         .then(lookAndAnswer);  // highscore not added, over the dialog

@@ -37,8 +37,8 @@ protected:
         script.thenAnswerMessage().thenAnswerMessage().then([](QWidget* modal) {
             auto* dialog = qobject_cast<TFrmhigh*>(modal);
             ASSERT_NE(dialog, nullptr);
-            QTest::keyClick(dialog->Edtname, Qt::Key_Return);
-            QTest::mouseClick(dialog->btnclose, Qt::LeftButton);
+            QTest::keyClick(dialog->ui().Edtname, Qt::Key_Return);
+            QTest::mouseClick(dialog->ui().btnclose, Qt::LeftButton);
         });
         TGameState& s = Frmmain.state();
         s.score = 99999;

@@ -72,7 +72,7 @@ constexpr QRgb white = 0xFFFFFFFF;
 void clickClose(QWidget* modal) {
     auto* dialog = qobject_cast<TFrmhigh*>(modal);
     ASSERT_NE(dialog, nullptr);
-    QTest::mouseClick(dialog->btnclose, Qt::LeftButton);
+    QTest::mouseClick(dialog->ui().btnclose, Qt::LeftButton);
 }
 
 }  // namespace
@@ -87,7 +87,7 @@ TEST_F(MainWindowTest, BeforeTheFirstGamePauseDoesNothingAndF3ShowsTheNormalTabl
     script.then([&](QWidget* modal) {
         auto* dialog = qobject_cast<TFrmhigh*>(modal);
         ASSERT_NE(dialog, nullptr);
-        firstLine = dialog->memscore->toPlainText().section('\n', 0, 0);
+        firstLine = dialog->ui().memscore->toPlainText().section('\n', 0, 0);
         clickClose(modal);
     });
     key(Qt::Key_F3);
@@ -221,8 +221,8 @@ TEST_F(MainWindowTest, GameOverInNonStopOffersTheScoreToTheNonStopTable) {
         .then([](QWidget* modal) {
             auto* dialog = qobject_cast<TFrmhigh*>(modal);
             ASSERT_NE(dialog, nullptr);
-            QTest::keyClicks(dialog->Edtname, "Zoe");
-            QTest::keyClick(dialog->Edtname, Qt::Key_Return);
+            QTest::keyClicks(dialog->ui().Edtname, "Zoe");
+            QTest::keyClick(dialog->ui().Edtname, Qt::Key_Return);
             clickClose(modal);
         });
     endGameWith(95);

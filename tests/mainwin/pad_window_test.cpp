@@ -227,9 +227,9 @@ TEST_F(PadWindowTest, AGameOverPlayedWithThePadAloneKeepsTheOfferedName) {
             ASSERT_NE(dialog, nullptr);
             ASSERT_TRUE(pad->click(SDL_CONTROLLER_BUTTON_B));  // Esc while entering: nothing
             letKeysArrive();
-            entryRefusedEast = dialog->pnlNewhigh->isVisible() && dialog->isVisible();
+            entryRefusedEast = dialog->ui().pnlNewhigh->isVisible() && dialog->isVisible();
             ASSERT_TRUE(pad->click(SDL_CONTROLLER_BUTTON_A));  // Enter keeps the offered name
-            ASSERT_TRUE(waitUntil([&] { return !dialog->pnlNewhigh->isVisible(); }));
+            ASSERT_TRUE(waitUntil([&] { return !dialog->ui().pnlNewhigh->isVisible(); }));
             ASSERT_TRUE(pad->click(SDL_CONTROLLER_BUTTON_A));  // then presses Close
         });
     endGameWith(95);

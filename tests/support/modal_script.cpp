@@ -1,3 +1,4 @@
+// Running a widget test's scripted answers to the modal boxes and dialogs it opens.
 #include "tests/support/modal_script.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
-#include "mainwin/key_repeat.h"
+// Asking the window system for held keys' repeats without an unflagged release between them.
+#include "platform/key_repeat.h"
 
 #include <QGuiApplication>
 #include <QString>
