@@ -1,6 +1,7 @@
-// The start-up and memory probe: starts the game's first-frame program and the minimal labelled
-// window in turn, on the offscreen platform, and prints the median time to the first painted
-// frame and the median peak resident memory of each.
+// The start-up and memory probe: starts the game's first-frame program and the programs it is
+// measured against (its floor window, the minimal labelled window) in turn, on the offscreen
+// platform, and prints the median time to the first painted frame, the median peak resident
+// memory and the median CPU time of each, in the order given.
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -75,20 +76,21 @@ double median(std::vector<double> values) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: startup_probe GAME_PROGRAM MINIMAL_PROGRAM [RUNS]\n");
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: startup_probe RUNS GAME_PROGRAM OTHER_PROGRAM...\n");
         return 2;
     }
-    const std::string programs[] = {argv[1], argv[2]};
-    const int runs = argc > 3 ? std::atoi(argv[3]) : 11;
-    std::vector<double> frames[2];
-    std::vector<double> peaks[2];
-    std::vector<double> cpus[2];
-    // One start of each first, unmeasured, so the font and file caches are as warm for both.
-    // The order swaps every round, so neither program always starts right after the other.
+    const int runs = std::atoi(argv[1]);
+    const std::vector<std::string> programs(argv + 2, argv + argc);
+    const std::size_t count = programs.size();
+    std::vector<std::vector<double>> frames(count);
+    std::vector<std::vector<double>> peaks(count);
+    std::vector<std::vector<double>> cpus(count);
+    // One round of each first, unmeasured, so the font and file caches are as warm for all. The
+    // order turns every round, so no program always starts right after the same other one.
     for (int run = -1; run < runs; ++run) {
-        for (int turn = 0; turn < 2; ++turn) {
-            const int p = (run + 1) % 2 == 0 ? turn : 1 - turn;
+        for (std::size_t turn = 0; turn < count; ++turn) {
+            const std::size_t p = (turn + static_cast<std::size_t>(run + 1)) % count;
             Start start;
             if (!startOnce(programs[p], start)) {
                 std::fprintf(stderr, "startup_probe: %s did not report its first frame\n",
@@ -102,8 +104,16 @@ int main(int argc, char** argv) {
             }
         }
     }
-    std::printf("first_frame_ms %.1f %.1f\n", median(frames[0]), median(frames[1]));
-    std::printf("peak_memory_mb %.2f %.2f\n", median(peaks[0]), median(peaks[1]));
-    std::printf("cpu_ms %.1f %.1f\n", median(cpus[0]), median(cpus[1]));
+    const auto print = [count](const char* name, const std::vector<std::vector<double>>& values,
+                               const char* format) {
+        std::printf("%s", name);
+        for (std::size_t p = 0; p < count; ++p) {
+            std::printf(format, median(values[p]));
+        }
+        std::printf("\n");
+    };
+    print("first_frame_ms", frames, " %.1f");
+    print("peak_memory_mb", peaks, " %.2f");
+    print("cpu_ms", cpus, " %.1f");
     return 0;
 }

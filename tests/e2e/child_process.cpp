@@ -39,7 +39,10 @@ void becomeChild(const std::vector<std::string>& argv, const std::string& workDi
     if (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || getppid() != parent) {
         _exit(125);
     }
-    if (!workDir.empty() && chdir(workDir.c_str()) != 0) {
+    // A child run as another user starts in "/" when given no folder: the test's own working
+    // folder may lie where that user cannot go (a build tree in root's home).
+    const std::string folder = workDir.empty() && user ? "/" : workDir;
+    if (!folder.empty() && chdir(folder.c_str()) != 0) {
         fail("child process: cannot enter its working folder\n", 127);
     }
     for (const std::string& e : extraEnv) {
@@ -58,7 +61,12 @@ void becomeChild(const std::vector<std::string>& argv, const std::string& workDi
     }
     args.push_back(nullptr);
     execvp(args[0], args.data());
-    fail("child process: cannot start the program\n", 127);
+    const char* error = std::strerror(errno);
+    for (const char* part : {static_cast<const char*>("child process: cannot start "),
+                             static_cast<const char*>(args[0]), ": ", error, "\n"}) {
+        [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, part, std::strlen(part));
+    }
+    _exit(127);
 }
 
 }  // namespace

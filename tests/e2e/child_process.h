@@ -29,6 +29,7 @@ public:
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;
 
+    pid_t pid() const { return pid_; }
     bool running();
     // True when the child ended by itself within the timeout, with status 0.
     bool waitForSuccess(std::chrono::milliseconds timeout);

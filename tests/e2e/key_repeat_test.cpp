@@ -16,6 +16,7 @@
 #include "game/game_state.h"
 #include "mainwin/control_keys.h"
 #include "platform/key_repeat.h"
+#include "tests/support/missing.h"
 #include "tests/e2e/x_session.h"
 #include "tests/support/wait.h"
 
@@ -58,6 +59,9 @@ private:
 }  // namespace
 
 TEST(HeldArrowTest, ComesAsPressesAndOneReleaseThatLetsTheKeyGoAtOnce) {
+    if (!onPath("Xvfb")) {
+        VELTRIX_SKIP_MISSING("Xvfb (package xvfb), the X server the game plays in");
+    }
     XSession x;
     ASSERT_TRUE(x.ok()) << "could not start Xvfb";
     qputenv("DISPLAY", QByteArray::fromStdString(x.displayName()));

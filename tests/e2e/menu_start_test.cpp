@@ -2,7 +2,10 @@
 // entry's command, with a private home, it shows its window with the game's icon and class, its
 // dialog and notices belong to that window, and it keeps its tables in the player's data folder,
 // never in the directory the desktop happened to start it in. VELTRIX_DESKTOP_FILE names the
-// entry: ctest gives one for the build tree's game, scripts/check-package the installed one.
+// entry: ctest gives one for the build tree's game, scripts/check-package the unpacked package's
+// or the installed one. Its Exec is read by the entry format's quoting rules, as a desktop reads
+// it; VELTRIX_EXEC_ROOT, when given, is put before the program's path (a package unpacked into a
+// folder), and the program that runs must be that one.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -16,14 +19,16 @@
 #include <iostream>
 #include <iterator>
 #include <memory>
-#include <sstream>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "tests/e2e/arena_pixels.h"
+#include "tests/e2e/desktop_exec.h"
 #include "tests/e2e/score_table_file.h"
 #include "tests/e2e/x_session.h"
+#include "tests/support/missing.h"
 
 // After every Qt header: Xlib defines macros such as Status and CursorShape.
 #include <X11/Xatom.h>
@@ -57,17 +62,10 @@ std::string desktopKey(const fs::path& entry, const std::string& key) {
     return {};
 }
 
-// The entry's Exec command split into its words. The game's entry quotes nothing and takes no
-// files, so any field code (%f, %u ...) is dropped.
-std::vector<std::string> execCommand(const fs::path& entry) {
-    std::istringstream words(desktopKey(entry, "Exec"));
-    std::vector<std::string> argv;
-    for (std::string word; words >> word;) {
-        if (!word.starts_with('%')) {
-            argv.push_back(word);
-        }
-    }
-    return argv;
+// The folder put before the entry's program, or "" for none.
+std::string execRoot() {
+    const char* given = std::getenv("VELTRIX_EXEC_ROOT");
+    return given != nullptr ? given : "";
 }
 
 // A private home, data folder and working directory for one start of the game.
@@ -169,9 +167,27 @@ class MenuStartTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(fs::exists(desktopFile())) << desktopFile() << " is missing";
-        command = execCommand(desktopFile());
-        ASSERT_FALSE(command.empty()) << "no Exec line in " << desktopFile();
-        ASSERT_TRUE(x.ok()) << "could not start Xvfb";
+        const ExecCommand exec = parseExec(desktopKey(desktopFile(), "Exec"));
+        ASSERT_EQ(exec.error, "") << "the Exec line of " << desktopFile();
+        command = exec.argv;
+        ASSERT_TRUE(fs::path(command[0]).is_absolute()) << command[0];
+        if (!execRoot().empty()) {
+            command[0] = execRoot() + command[0];
+        }
+        ASSERT_TRUE(fs::exists(command[0])) << command[0] << " is missing";
+        program = fs::canonical(command[0]);
+        if (!onPath("Xvfb")) {
+            VELTRIX_SKIP_MISSING("Xvfb (package xvfb), the X server the game is started in");
+        }
+        x.emplace();
+        ASSERT_TRUE(x->ok()) << "could not start Xvfb";
+    }
+
+    // The program that runs is the entry's: never another veltrix the machine has.
+    void expectTheEntrysProgram(const ChildProcess& game) {
+        std::error_code error;
+        const fs::path ran = fs::read_symlink("/proc/" + std::to_string(game.pid()) + "/exe", error);
+        EXPECT_EQ(ran, program) << error.message();
     }
 
     // The game as the menu starts it. An environment word without "=" removes the variable
@@ -179,14 +195,15 @@ protected:
     std::unique_ptr<ChildProcess> start(const std::string& xdgDataHome) {
         return std::make_unique<ChildProcess>(command, player.startedIn.string(),
                      std::vector<std::string>{
-                         "DISPLAY=" + x.displayName(), "QT_QPA_PLATFORM=xcb",
+                         "DISPLAY=" + x->displayName(), "QT_QPA_PLATFORM=xcb",
                          "HOME=" + player.home.string(),
                          xdgDataHome.empty() ? "XDG_DATA_HOME" : "XDG_DATA_HOME=" + xdgDataHome});
     }
 
     std::vector<std::string> command;
+    fs::path program;
     Player player;
-    XSession x;
+    std::optional<XSession> x;
 };
 
 }  // namespace
@@ -194,18 +211,19 @@ protected:
 TEST_F(MenuStartTest, AFirstStartShowsTheWindowAndMakesTheDataFolderInTheHome) {
     step("starting the game without XDG_DATA_HOME");
     auto game = start("");
-    const auto mainWindow = x.waitForWindow("Veltrix", {}, 20s);
-    ASSERT_TRUE(mainWindow.has_value()) << "the main window never showed; shown: " << x.describeShown();
-    x.focus(*mainWindow);
-    x.tap(XK_F2);
+    const auto mainWindow = x->waitForWindow("Veltrix", {}, 20s);
+    ASSERT_TRUE(mainWindow.has_value()) << "the main window never showed; shown: " << x->describeShown();
+    expectTheEntrysProgram(*game);
+    x->focus(*mainWindow);
+    x->tap(XK_F2);
     int yellow = 0;
     for (int tries = 0; tries < 100 && yellow <= 8000; ++tries) {
         std::this_thread::sleep_for(50ms);
-        yellow = yellowPixels(x.grab(*mainWindow));
+        yellow = yellowPixels(x->grab(*mainWindow));
     }
     EXPECT_GT(yellow, 8000) << "of the 9375 sampled arena pixels";
 
-    const WindowHints hints = windowHints(x.displayName(), *mainWindow);
+    const WindowHints hints = windowHints(x->displayName(), *mainWindow);
     EXPECT_EQ(hints.wmClass, desktopKey(desktopFile(), "StartupWMClass"));
     ASSERT_FALSE(hints.icons.empty()) << "the window has no icon";
     for (const QImage& icon : hints.icons) {
@@ -224,37 +242,38 @@ TEST_F(MenuStartTest, AScoreSavedFromTheMenuLandsInTheDataFolder) {
 
     step("starting the game with XDG_DATA_HOME");
     auto game = start(player.dataHome.string());
-    const auto mainWindow = x.waitForWindow("Veltrix", {}, 20s);
-    ASSERT_TRUE(mainWindow.has_value()) << "the main window never showed; shown: " << x.describeShown();
-    x.focus(*mainWindow);
+    const auto mainWindow = x->waitForWindow("Veltrix", {}, 20s);
+    ASSERT_TRUE(mainWindow.has_value()) << "the main window never showed; shown: " << x->describeShown();
+    expectTheEntrysProgram(*game);
+    x->focus(*mainWindow);
 
     step("driving off the arena until the game is over");
-    x.tap(XK_F2);
+    x->tap(XK_F2);
     std::this_thread::sleep_for(300ms);
-    x.keyDown(XK_Up);
-    const auto gameOver = x.waitForWindow("Veltrix", {*mainWindow}, 30s);
-    x.keyUp(XK_Up);
+    x->keyDown(XK_Up);
+    const auto gameOver = x->waitForWindow("Veltrix", {*mainWindow}, 30s);
+    x->keyUp(XK_Up);
     ASSERT_TRUE(gameOver.has_value()) << "no game-over message";
-    EXPECT_EQ(transientFor(x.displayName(), *gameOver), *mainWindow);
-    x.focus(*gameOver);
-    x.tap(XK_Return);
-    ASSERT_TRUE(x.waitUntilGone(*gameOver, 5s));
+    EXPECT_EQ(transientFor(x->displayName(), *gameOver), *mainWindow);
+    x->focus(*gameOver);
+    x->tap(XK_Return);
+    ASSERT_TRUE(x->waitUntilGone(*gameOver, 5s));
 
     step("answering the high-score message and typing a name");
-    const auto highScore = x.waitForWindow("Veltrix", {*mainWindow}, 10s);
+    const auto highScore = x->waitForWindow("Veltrix", {*mainWindow}, 10s);
     ASSERT_TRUE(highScore.has_value()) << "no \"you have a high score\" message";
-    x.focus(*highScore);
-    x.tap(XK_Return);
-    ASSERT_TRUE(x.waitUntilGone(*highScore, 5s));
-    const auto dialog = x.waitForWindow("High Scores", {}, 10s);
-    ASSERT_TRUE(dialog.has_value()) << "no high-score dialog; shown: " << x.describeShown();
-    EXPECT_EQ(transientFor(x.displayName(), *dialog), *mainWindow);
-    x.focus(*dialog);
-    x.type("Ada");
-    x.tap(XK_Return);
+    x->focus(*highScore);
+    x->tap(XK_Return);
+    ASSERT_TRUE(x->waitUntilGone(*highScore, 5s));
+    const auto dialog = x->waitForWindow("High Scores", {}, 10s);
+    ASSERT_TRUE(dialog.has_value()) << "no high-score dialog; shown: " << x->describeShown();
+    EXPECT_EQ(transientFor(x->displayName(), *dialog), *mainWindow);
+    x->focus(*dialog);
+    x->type("Ada");
+    x->tap(XK_Return);
     std::this_thread::sleep_for(300ms);
-    x.tap(XK_space);  // the Close button has the focus now
-    ASSERT_TRUE(x.waitUntilGone(*dialog, 5s)) << "the dialog did not close";
+    x->tap(XK_space);  // the Close button has the focus now
+    ASSERT_TRUE(x->waitUntilGone(*dialog, 5s)) << "the dialog did not close";
 
     const std::vector<unsigned char> bytes = readFile(table);
     ASSERT_EQ(bytes.size(), 120u);
@@ -270,16 +289,60 @@ TEST_F(MenuStartTest, ADataFolderThatCannotBeMadeIsExplainedAndTheGameEnds) {
 
     step("starting the game with a file in the data folder's place");
     auto game = start((player.root / "a-file").string());
-    const auto message = x.waitForWindow("Veltrix", {}, 20s);
-    ASSERT_TRUE(message.has_value()) << "no message; shown: " << x.describeShown();
-    const QImage box = x.grab(*message);
+    const auto message = x->waitForWindow("Veltrix", {}, 20s);
+    ASSERT_TRUE(message.has_value()) << "no message; shown: " << x->describeShown();
+    const QImage box = x->grab(*message);
     EXPECT_LT(box.width(), 576) << "a message, not the main window";
-    x.focus(*message);
-    x.tap(XK_Return);
-    ASSERT_TRUE(x.waitUntilGone(*message, 5s));
+    x->focus(*message);
+    x->tap(XK_Return);
+    ASSERT_TRUE(x->waitUntilGone(*message, 5s));
     for (int tries = 0; tries < 100 && game->running(); ++tries) {
         std::this_thread::sleep_for(50ms);
     }
     EXPECT_FALSE(game->running()) << "the game goes on without a place for its tables";
     EXPECT_TRUE(player.startedInIsEmpty());
 }
+
+// How the entry's Exec is read: the cases a desktop meets, and the lines it must refuse rather
+// than split in the wrong places.
+struct ExecCase {
+    const char* label;
+    const char* value;
+    std::vector<std::string> argv;  // empty: the value breaks the rules
+};
+
+void PrintTo(const ExecCase& c, std::ostream* os) { *os << c.label; }
+
+class DesktopExecTest : public ::testing::TestWithParam<ExecCase> {};
+
+TEST_P(DesktopExecTest, ReadsTheCommandByTheQuotingRules) {
+    const ExecCase& c = GetParam();
+    const ExecCommand exec = parseExec(c.value);
+    EXPECT_EQ(exec.argv, c.argv) << c.value;
+    EXPECT_EQ(exec.error.empty(), !c.argv.empty()) << exec.error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, DesktopExecTest,
+    ::testing::Values(
+        ExecCase{"plainPath", "/usr/games/veltrix --data-folder", {"/usr/games/veltrix", "--data-folder"}},
+        ExecCase{"fieldCodesDropped", "/usr/games/veltrix %U --data-folder %i",
+                 {"/usr/games/veltrix", "--data-folder"}},
+        ExecCase{"percentKept", "/opt/50%%/veltrix", {"/opt/50%/veltrix"}},
+        ExecCase{"quotedSpace", R"("/home/ada/My Games/bin/veltrix" --data-folder)",
+                 {"/home/ada/My Games/bin/veltrix", "--data-folder"}},
+        ExecCase{"quotedNonAscii", R"("/tmp/a b/veltrix é/veltrix")", {"/tmp/a b/veltrix é/veltrix"}},
+        ExecCase{"escapesInQuotes", R"("/a/\\"q\\" \\$HOME \\`x\\` \\\\b")", {R"(/a/"q" $HOME `x` \b)"}},
+        ExecCase{"quoteNeedsTwoBackslashes", R"("/a/\"q\"")", {}},
+        ExecCase{"valueEscapes", R"(/usr/games/veltrix\s--data-folder)", {"/usr/games/veltrix", "--data-folder"}},
+        ExecCase{"unquotedSpaceSplits", "/tmp/a b/veltrix", {"/tmp/a", "b/veltrix"}},
+        ExecCase{"unquotedReserved", "/opt/games(1)/veltrix", {}},
+        ExecCase{"unquotedDollar", "$HOME/veltrix", {}},
+        ExecCase{"unclosedQuote", R"("/tmp/a b/veltrix)", {}},
+        ExecCase{"badEscapeInQuotes", R"("/tmp/\\a")", {}},
+        ExecCase{"fieldCodeInQuotes", R"("/tmp/%f")", {}},
+        ExecCase{"unknownFieldCode", "/usr/games/veltrix %z", {}},
+        ExecCase{"unknownValueEscape", R"(/usr/games/veltrix\q)", {}},
+        ExecCase{"unquotedBackslash", R"(/usr/games/veltrix\\q)", {}},
+        ExecCase{"nothing", "  ", {}}),
+    [](const auto& info) { return std::string(info.param.label); });

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "tests/support/missing.h"
 #include "tests/e2e/play_checks.h"
 #include "tests/e2e/progress.h"
 #include "tests/e2e/score_table_file.h"
@@ -24,6 +25,9 @@ namespace fs = std::filesystem;
 
 TEST(PlayTest, AGameFromStartToANameInTheScoreFile) {
     step("starting Xvfb");
+    if (!onPath("Xvfb")) {
+        VELTRIX_SKIP_MISSING("Xvfb (package xvfb), the X server the game plays in");
+    }
     XSession x;
     ASSERT_TRUE(x.ok()) << "could not start Xvfb";
 

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "tests/support/missing.h"
 #include "tests/e2e/arena_pixels.h"
 #include "tests/e2e/play_checks.h"
 #include "tests/e2e/progress.h"
@@ -61,6 +62,11 @@ std::optional<int> ticksHeld(WaylandSession& session, long long mainWindow, int 
 
 TEST(WaylandPlayTest, AGameFromStartToANameInTheScoreFile) {
     step("starting sway");
+    for (const char* tool : {"sway", "swaymsg", "wtype", "grim"}) {
+        if (!onPath(tool)) {
+            VELTRIX_SKIP_MISSING(tool << " (packages sway, wtype, grim), for the Wayland session");
+        }
+    }
     WaylandSession session;
     ASSERT_TRUE(session.ok()) << session.failure();
 

@@ -3,10 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "game/game_state.h"
+#include "tests/support/missing.h"
 
 TEST(CarSlotsDeathTest, ASlotOutsideOneToHundredStopsTheProgram) {
 #ifdef NDEBUG
-    GTEST_SKIP() << "asserts are off in this build";
+    VELTRIX_SKIP_ON_PURPOSE("asserts are off in this build; the asan preset runs it");
 #else
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     CarSlots cars;

@@ -1,9 +1,14 @@
 // A save killed at any moment loses nothing: the file holds exactly the table before the save
-// or exactly the one it was writing, and the next save leaves no new file behind.
+// or exactly the one it was writing, and the next save leaves no new file behind. Run by root,
+// the loop runs as uid 65534 from its own copy in a temporary folder, since the build tree may lie
+// where that user cannot go (a clone in root's home).
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <stdexcept>
 #include <iostream>
 #include <random>
 #include <string>
@@ -32,10 +37,39 @@ struct KillCase {
     bool asNobody;  // in a folder nobody may not write, the table is rewritten in place
 };
 
+// The save loop's program copied into a temporary folder anyone may enter, removed at the end.
+class SaveLoopCopy {
+public:
+    SaveLoopCopy() {
+        namespace fs = std::filesystem;
+        std::string pattern = (fs::temp_directory_path() / "veltrix-save-loop-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr) {
+            throw std::runtime_error(std::string("no folder for the save loop: ") + std::strerror(errno));
+        }
+        folder_ = pattern;
+        fs::permissions(folder_, fs::perms(0755));
+        program_ = folder_ / "score_save_loop";
+        fs::copy_file(SAVE_LOOP_PROGRAM, program_);
+        fs::permissions(program_, fs::perms(0755));
+    }
+    ~SaveLoopCopy() {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+    SaveLoopCopy(const SaveLoopCopy&) = delete;
+    SaveLoopCopy& operator=(const SaveLoopCopy&) = delete;
+
+    const std::string& program() const { return program_.native(); }
+
+private:
+    std::filesystem::path folder_;
+    std::filesystem::path program_;
+};
+
 // The save loop, started on save k with its notes on a pipe.
 class SaveLoop {
 public:
-    SaveLoop(std::int64_t k, bool asNobody) {
+    SaveLoop(const std::string& program, std::int64_t k, bool asNobody) {
         int fds[2];
         if (::pipe(fds) != 0) {
             return;
@@ -50,7 +84,7 @@ public:
                 ::_exit(3);
             }
             const std::string first = std::to_string(k);
-            ::execl(SAVE_LOOP_PROGRAM, SAVE_LOOP_PROGRAM, first.c_str(), static_cast<char*>(nullptr));
+            ::execl(program.c_str(), program.c_str(), first.c_str(), static_cast<char*>(nullptr));
             ::_exit(4);
         }
         ::close(fds[1]);
@@ -130,6 +164,7 @@ class ScoreSaveKilled : public ScoreDirTest, public ::testing::WithParamInterfac
 
 TEST_P(ScoreSaveKilled, LeavesTheOldOrTheNewTableAndTheNextSaveTidiesUp) {
     const KillCase& c = GetParam();
+    const SaveLoopCopy copy;
     std::mt19937 random(20260);
     std::uniform_int_distribution<int> moment(0, 3000);  // microseconds into the loop
     saveLoopTable(0).savescores("veltrix");
@@ -140,7 +175,7 @@ TEST_P(ScoreSaveKilled, LeavesTheOldOrTheNewTableAndTheNextSaveTidiesUp) {
     int cutMidSave = 0;
     int lost = 0;
     for (int kill = 0; kill < kills; ++kill) {
-        SaveLoop loop(k, c.asNobody);
+        SaveLoop loop(copy.program(), k, c.asNobody);
         ASSERT_TRUE(loop.started());
         ASSERT_TRUE(loop.awaitFirstNote()) << "kill " << kill;
         std::this_thread::sleep_for(std::chrono::microseconds(moment(random)));
