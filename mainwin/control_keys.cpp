@@ -11,7 +11,10 @@ ControlKeys::ControlKeys(TGameState& state, bool waitForRepeatPairs)
         QTimer& timer = pendingRelease_[static_cast<std::size_t>(i)];
         timer.setSingleShot(true);
         timer.setInterval(releaseGraceMs);
-        connect(&timer, &QTimer::timeout, this, [this, i] { flag(i) = false; });
+        connect(&timer, &QTimer::timeout, this, [this, i] {
+            keyHeld_[static_cast<std::size_t>(i)] = false;
+            update(i);
+        });
     }
 }
 
@@ -24,12 +27,14 @@ int ControlKeys::indexOf(int key) {
     return -1;
 }
 
-bool& ControlKeys::flag(int index) {
+void ControlKeys::update(int index) {
+    const auto i = static_cast<std::size_t>(index);
+    const bool held = keyHeld_[i] || padHeld_[i];
     switch (index) {
-    case 0: return state_.keyleft;
-    case 1: return state_.keyup;
-    case 2: return state_.keyright;
-    default: return state_.keydown;
+    case 0: state_.keyleft = held; break;
+    case 1: state_.keyup = held; break;
+    case 2: state_.keyright = held; break;
+    default: state_.keydown = held; break;
     }
 }
 
@@ -39,7 +44,8 @@ bool ControlKeys::press(int key) {
         return false;
     }
     pendingRelease_[static_cast<std::size_t>(i)].stop();
-    flag(i) = true;
+    keyHeld_[static_cast<std::size_t>(i)] = true;
+    update(i);
     return true;
 }
 
@@ -54,14 +60,26 @@ bool ControlKeys::release(int key, bool autoRepeat) {
     if (waitForRepeatPairs_) {
         pendingRelease_[static_cast<std::size_t>(i)].start();
     } else {
-        flag(i) = false;
+        keyHeld_[static_cast<std::size_t>(i)] = false;
+        update(i);
     }
     return true;
 }
 
-void ControlKeys::releaseAll() {
+void ControlKeys::releaseKeys() {
     for (int i = 0; i < 4; ++i) {
         pendingRelease_[static_cast<std::size_t>(i)].stop();
-        flag(i) = false;
+        keyHeld_[static_cast<std::size_t>(i)] = false;
+        update(i);
     }
+}
+
+bool ControlKeys::padControl(int key, bool held) {
+    const int i = indexOf(key);
+    if (i < 0) {
+        return false;
+    }
+    padHeld_[static_cast<std::size_t>(i)] = held;
+    update(i);
+    return true;
 }

@@ -2,7 +2,7 @@
 // is not one half of an auto-repeat pair: the tick must never see a held key let go. Where the
 // window system's repeats can come as release-press pairs that Qt leaves unflagged (X11 without
 // XKB's detectable auto-repeat), an unflagged release counts only when no press follows it
-// within a short grace.
+// within a short grace. A pad's direction and its arrow are one control: held while either is.
 #pragma once
 
 #include <QObject>
@@ -27,14 +27,21 @@ public:
     bool press(int key);
     // The arrow's flag is cleared, unless the release is one half of an auto-repeat pair.
     bool release(int key, bool autoRepeat);
-    // The window lost the keyboard: what is let go elsewhere would never reach us.
-    void releaseAll();
+    // The window lost the keyboard: what is let go elsewhere would never reach us. A pad's holds
+    // stay; the pads let go of them themselves.
+    void releaseKeys();
+
+    // A pad holds the arrow's control or lets it go. False for any key that is not an arrow.
+    bool padControl(int key, bool held);
 
 private:
     static int indexOf(int key);
-    bool& flag(int index);
+    // Sets the flag the tick reads from the key's and the pad's holds.
+    void update(int index);
 
     TGameState& state_;
     bool waitForRepeatPairs_;
     std::array<QTimer, 4> pendingRelease_;
+    std::array<bool, 4> keyHeld_{};
+    std::array<bool, 4> padHeld_{};
 };

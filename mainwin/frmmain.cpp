@@ -9,6 +9,7 @@
 #include "platform/app_title.h"
 #include "platform/colours.h"
 #include "platform/error_report.h"
+#include "platform/focus_key.h"
 #include "platform/fonts.h"
 #include "platform/key_repeat.h"
 #include "platform/modal_message.h"
@@ -35,7 +36,10 @@ void setCaption(QLabel* label, std::string_view text) {
 
 }  // namespace
 
-TFrmmain::TFrmmain() : game_(random_, *this), keys_(game_.state(), !askForUnbrokenKeyRepeat()) {
+TFrmmain::TFrmmain(const std::string& padLibrary)
+    : game_(random_, *this),
+      keys_(game_.state(), !askForUnbrokenKeyRepeat()),
+      pads_(*this, padLibrary) {
     setWindowTitle(applicationTitle());
     setFont(pixelFont("MS Sans Serif", 11));
     move(117, 77);
@@ -162,7 +166,7 @@ void TFrmmain::keyReleaseEvent(QKeyEvent* event) {
 
 void TFrmmain::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ActivationChange && !isActiveWindow()) {
-        keys_.releaseAll();
+        keys_.releaseKeys();
     }
     QWidget::changeEvent(event);
 }
@@ -170,10 +174,22 @@ void TFrmmain::changeEvent(QEvent* event) {
 bool TFrmmain::event(QEvent* event) {
     // A modal box or dialog now takes the keyboard.
     if (event->type() == QEvent::WindowBlocked) {
-        keys_.releaseAll();
+        keys_.releaseKeys();
     }
-    return QWidget::event(event);
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::Paint && !padsScheduled_) {
+        padsScheduled_ = true;
+        // Where SDL cannot start the game goes on by keyboard alone, and says nothing.
+        QTimer::singleShot(padStartDelayMs, this, [this] { pads_.start(); });
+    }
+    return handled;
 }
+
+void TFrmmain::padControl(int arrowKey, bool held) { keys_.padControl(arrowKey, held); }
+
+// Delivered, not handled here: a button pressed while a message is open goes to the message, and
+// no handler runs inside another.
+void TFrmmain::padKeyPressed(int key) { pressKeyInFocus(key); }
 
 void TFrmmain::showScore(std::string_view text) { setCaption(lblscore, text); }
 void TFrmmain::showLives(std::string_view text) { setCaption(lbllives, text); }

@@ -14,16 +14,23 @@
 #include "mainwin/arena_picture.h"
 #include "mainwin/control_keys.h"
 #include "mainwin/speed_button.h"
+#include "platform/gamepad_listener.h"
+#include "platform/gamepads.h"
 
 class TFrmhigh;
 
 // What pause1 does with the tick: stop it, or stop a running one and start a stopped one.
 enum class PauseMode { stop = 1, toggle = 3 };
 
-class TFrmmain final : public QWidget, private WindowEffects {
+class TFrmmain final : public QWidget, private WindowEffects, private GamepadListener {
 public:
-    // FormCreate: the run's best score is 0 and Non Stop is off.
-    TFrmmain();
+    // How long after the first frame the pads are looked for: SDL's libraries are loaded only
+    // once the window is on screen, so the game's start never waits for them.
+    static constexpr int padStartDelayMs = 100;
+
+    // FormCreate: the run's best score is 0 and Non Stop is off. The pads are read through the
+    // given SDL library, Debian's unless a test names another.
+    explicit TFrmmain(const std::string& padLibrary = Gamepads::defaultLibrary());
     // The high-score dialog, created after this window, that shows the tables and takes names.
     void setHighScoreDialog(TFrmhigh& dialog) { Frmhigh_ = &dialog; }
 
@@ -40,6 +47,7 @@ public:
     void FormKeyPress(QChar character);
 
     TGameState& state() { return game_.state(); }
+    Gamepads& gamepads() { return pads_; }
     // The table of the current mode: "nonstop" or "veltrix".
     std::string tableName() const;
 
@@ -70,10 +78,16 @@ private:
     void redraw() override;
     void gameOver() override;
 
+    // A pad's direction joins its arrow key; its buttons arrive as keys do.
+    void padControl(int arrowKey, bool held) override;
+    void padKeyPressed(int key) override;
+
     void Dojob();
 
     TFrmhigh* Frmhigh_ = nullptr;
     EngineRandom random_;
     Game game_;
     ControlKeys keys_;
+    Gamepads pads_;
+    bool padsScheduled_ = false;
 };

@@ -54,3 +54,41 @@ TEST(ControlKeysTest, OnlyTheArrowsAreControlKeys) {
     EXPECT_TRUE(state.keydown);
     EXPECT_FALSE(state.keyup || state.keyleft || state.keyright);
 }
+
+TEST(ControlKeysTest, APadAndAKeyHoldOneControlUntilBothLetGo) {
+    const struct {
+        bool keyLetGoFirst;
+        bool waitForRepeatPairs;
+    } cases[] = {{true, false}, {false, false}, {true, true}, {false, true}};
+    for (const auto& c : cases) {
+        TGameState state;
+        ControlKeys keys(state, c.waitForRepeatPairs);
+        keys.press(Qt::Key_Up);
+        ASSERT_TRUE(keys.padControl(Qt::Key_Up, true));
+        if (c.keyLetGoFirst) {
+            keys.release(Qt::Key_Up, false);
+            QTest::qWait(ControlKeys::releaseGraceMs * 2);
+            EXPECT_TRUE(state.keyup) << "the pad still holds it";
+            keys.padControl(Qt::Key_Up, false);
+            EXPECT_FALSE(state.keyup);
+        } else {
+            keys.padControl(Qt::Key_Up, false);
+            EXPECT_TRUE(state.keyup) << "the key still holds it";
+            keys.release(Qt::Key_Up, false);
+            EXPECT_TRUE(waitUntil([&] { return !state.keyup; }, 500));
+        }
+    }
+}
+
+TEST(ControlKeysTest, LosingTheKeyboardLetsGoOfTheKeysButNotOfAPad) {
+    TGameState state;
+    ControlKeys keys(state, false);
+    keys.press(Qt::Key_Left);
+    keys.press(Qt::Key_Down);
+    keys.padControl(Qt::Key_Down, true);
+    keys.releaseKeys();
+    EXPECT_FALSE(state.keyleft);
+    EXPECT_TRUE(state.keydown);
+    EXPECT_FALSE(keys.padControl(Qt::Key_F2, true));
+    EXPECT_FALSE(state.keyup || state.keyright);
+}

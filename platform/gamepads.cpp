@@ -1,0 +1,179 @@
+// Reading the pads through SDL: hot-plugging, the buttons that stand for keys, and the directions
+// that stand for the arrows.
+#include "platform/gamepads.h"
+
+#include <QApplication>
+#include <QWidget>
+#include <QWindow>
+
+#include <algorithm>
+
+#include "platform/sdl_runtime.h"
+
+namespace {
+
+constexpr std::array<int, 4> arrows{Qt::Key_Left, Qt::Key_Up, Qt::Key_Right, Qt::Key_Down};
+
+// The buttons that stand for keys, by position.
+struct ButtonKey {
+    SDL_GameControllerButton button;
+    Qt::Key key;
+};
+constexpr ButtonKey buttonKeys[] = {
+    {SDL_CONTROLLER_BUTTON_START, Qt::Key_P},
+    {SDL_CONTROLLER_BUTTON_BACK, Qt::Key_F2},
+    {SDL_CONTROLLER_BUTTON_Y, Qt::Key_F3},  // north
+    {SDL_CONTROLLER_BUTTON_X, Qt::Key_F4},  // west
+    {SDL_CONTROLLER_BUTTON_A, Qt::Key_Return},  // south
+    {SDL_CONTROLLER_BUTTON_B, Qt::Key_Escape},  // east
+};
+
+// A window of the game has the keyboard; none does while the player is in another program.
+bool gameIsActive() { return QApplication::activeWindow() != nullptr; }
+
+}  // namespace
+
+std::string Gamepads::defaultLibrary() { return SdlRuntime::library; }
+
+Gamepads::Gamepads(GamepadListener& listener, std::string library)
+    : listener_(listener), library_(std::move(library)) {
+    timer_.setInterval(hotPlugIntervalMs);
+    connect(&timer_, &QTimer::timeout, this, [this] { poll(); });
+}
+
+Gamepads::~Gamepads() {
+    if (sdl_ != nullptr) {
+        closeAll();
+        sdl_->QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    }
+}
+
+bool Gamepads::start() {
+    if (sdl_ != nullptr) {
+        return true;
+    }
+    std::optional<SdlRuntime> sdl = SdlRuntime::load(library_);
+    if (!sdl) {
+        unavailable_ = true;
+        return false;
+    }
+    // Buttons by where they sit, not by the letter printed on them.
+    sdl->SetHint(SDL_HINT_GAMECONTROLLER_USE_BUTTON_LABELS, "0");
+    // SIGINT and SIGTERM end the game as before, instead of becoming SDL events nobody reads.
+    sdl->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // SDL has no window of its own to judge focus by; whether the game is active is decided here.
+    sdl->SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    if (sdl->InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+        unavailable_ = true;
+        return false;
+    }
+    sdl_ = std::make_unique<SdlRuntime>(*sdl);
+    // Leaving the game lets go at once, and coming back picks up what is held, not at the next
+    // poll.
+    connect(qApp, &QApplication::focusChanged, this, &Gamepads::activationChanged);
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, &Gamepads::activationChanged);
+    poll();  // the pads already plugged in
+    timer_.start();
+    return true;
+}
+
+void Gamepads::poll() {
+    SDL_Event event;
+    while (sdl_->PollEvent(&event) == 1) {
+        switch (event.type) {
+        case SDL_CONTROLLERDEVICEADDED: open(event.cdevice.which); break;
+        case SDL_CONTROLLERDEVICEREMOVED: close(event.cdevice.which); break;
+        case SDL_CONTROLLERBUTTONDOWN:
+            if (gameIsActive()) {
+                pressButton(event.cbutton.button);
+            }
+            break;
+        default: break;  // joystick events, and everything else SDL might send
+        }
+    }
+    reportHeld();
+    setPace();
+}
+
+void Gamepads::activationChanged() {
+    reportHeld();
+    setPace();
+}
+
+void Gamepads::setPace() {
+    // Quick only while a pad can act.
+    const int interval = !pads_.empty() && gameIsActive() ? padIntervalMs : hotPlugIntervalMs;
+    if (timer_.interval() != interval) {
+        timer_.setInterval(interval);
+    }
+}
+
+void Gamepads::open(int deviceIndex) {
+    const int instance = sdl_->JoystickGetDeviceInstanceID(deviceIndex);
+    const bool known = std::any_of(pads_.begin(), pads_.end(),
+                                   [instance](const Pad& pad) { return pad.instance == instance; });
+    if (instance < 0 || known) {
+        return;
+    }
+    if (_SDL_GameController* controller = sdl_->GameControllerOpen(deviceIndex)) {
+        pads_.push_back({instance, controller});
+    }
+}
+
+void Gamepads::close(int instance) {
+    const auto pad = std::find_if(pads_.begin(), pads_.end(),
+                                  [instance](const Pad& p) { return p.instance == instance; });
+    if (pad != pads_.end()) {
+        sdl_->GameControllerClose(pad->controller);
+        pads_.erase(pad);
+    }
+}
+
+void Gamepads::closeAll() {
+    for (const Pad& pad : pads_) {
+        sdl_->GameControllerClose(pad.controller);
+    }
+    pads_.clear();
+}
+
+void Gamepads::pressButton(int button) const {
+    for (const ButtonKey& b : buttonKeys) {
+        if (b.button == button) {
+            listener_.padKeyPressed(b.key);
+        }
+    }
+}
+
+std::array<bool, 4> Gamepads::heldNow() const {
+    std::array<bool, 4> held{};
+    if (sdl_ == nullptr || !gameIsActive()) {
+        return held;
+    }
+    for (const Pad& pad : pads_) {
+        const auto button = [&](SDL_GameControllerButton b) {
+            return sdl_->GameControllerGetButton(pad.controller, b) != 0;
+        };
+        const auto axis = [&](SDL_GameControllerAxis a) {
+            return static_cast<int>(sdl_->GameControllerGetAxis(pad.controller, a));
+        };
+        const int x = axis(SDL_CONTROLLER_AXIS_LEFTX);
+        const int y = axis(SDL_CONTROLLER_AXIS_LEFTY);  // negative is up
+        held[0] = held[0] || button(SDL_CONTROLLER_BUTTON_DPAD_LEFT) || x < -stickDeadZone;
+        held[1] = held[1] || button(SDL_CONTROLLER_BUTTON_DPAD_UP) || y < -stickDeadZone ||
+                  axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT) > triggerThreshold;
+        held[2] = held[2] || button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT) || x > stickDeadZone;
+        held[3] = held[3] || button(SDL_CONTROLLER_BUTTON_DPAD_DOWN) || y > stickDeadZone ||
+                  axis(SDL_CONTROLLER_AXIS_TRIGGERLEFT) > triggerThreshold;
+    }
+    return held;
+}
+
+void Gamepads::reportHeld() {
+    const std::array<bool, 4> held = heldNow();
+    for (std::size_t i = 0; i < held.size(); ++i) {
+        if (held[i] != reported_[i]) {
+            reported_[i] = held[i];
+            listener_.padControl(arrows[i], held[i]);
+        }
+    }
+}

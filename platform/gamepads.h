@@ -1,0 +1,73 @@
+// Every game pad that SDL's game-controller layer knows, plugged in before or during a game, read
+// by position (the south button is the south button on every layout). The pads act only while a
+// window of the game is active; switching to another program or unplugging a pad lets go of what
+// it held.
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/gamepad_listener.h"
+
+struct SdlRuntime;
+struct _SDL_GameController;
+
+class Gamepads final : public QObject {
+public:
+    // How often SDL is asked about pads: twice a second for one being plugged in, and at a
+    // frame's pace while one is connected and a window of the game is active.
+    static constexpr int hotPlugIntervalMs = 500;
+    static constexpr int padIntervalMs = 16;
+    // A stick counts as pushed past a third of its travel, a trigger past a third of its own.
+    static constexpr int stickDeadZone = 32767 / 3;
+    static constexpr int triggerThreshold = 32767 / 3;
+
+    // Nothing is loaded until start. The library is SDL 2's runtime unless a test names another.
+    explicit Gamepads(GamepadListener& listener, std::string library = defaultLibrary());
+    ~Gamepads() override;
+    Gamepads(const Gamepads&) = delete;
+    Gamepads& operator=(const Gamepads&) = delete;
+
+    // Loads SDL and starts watching for pads. Where SDL cannot be loaded or started this returns
+    // false and nothing more happens: no message, no timer.
+    bool start();
+    bool running() const { return sdl_ != nullptr; }
+    // Start was tried and SDL could not start.
+    bool unavailable() const { return unavailable_; }
+    // How long the game waits between two looks at the pads now.
+    int pollIntervalMs() const { return timer_.interval(); }
+    // The pads open now.
+    int connected() const { return static_cast<int>(pads_.size()); }
+
+    static std::string defaultLibrary();
+
+private:
+    struct Pad {
+        int instance;
+        _SDL_GameController* controller;
+    };
+
+    void poll();
+    void activationChanged();
+    void setPace();
+    void open(int deviceIndex);
+    void close(int instance);
+    void pressButton(int button) const;
+    // Tells the listener what changed since the last report.
+    void reportHeld();
+    std::array<bool, 4> heldNow() const;
+    void closeAll();
+
+    GamepadListener& listener_;
+    std::string library_;
+    std::unique_ptr<SdlRuntime> sdl_;
+    std::vector<Pad> pads_;
+    bool unavailable_ = false;
+    std::array<bool, 4> reported_{};  // left, up, right, down
+    QTimer timer_;
+};

@@ -1,0 +1,273 @@
+// The main window and the high-score dialog played with a pad that SDL treats as a real one: the
+// flags the tick reads, the commands its buttons stand for, a pad and a key on one control, and
+// the pad while the game is not the active program.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTest>
+#include <QWindow>
+
+#include "high/frmhigh.h"
+#include "mainwin/frmmain.h"
+#include "tests/platform/virtual_pad.h"
+#include "tests/support/modal_script.h"
+#include "tests/support/scratch_dir.h"
+#include "tests/support/wait.h"
+
+namespace {
+
+class PadWindowTest : public ::testing::Test {
+protected:
+    PadWindowTest() {
+        Frmmain.setHighScoreDialog(Frmhigh);
+        Frmmain.show();
+        Frmmain.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&Frmmain));
+        // The window looks for pads a moment after its first frame.
+        EXPECT_TRUE(waitUntil([&] { return Frmmain.gamepads().running(); }));
+        pad = std::make_unique<VirtualPad>();
+        EXPECT_TRUE(pad->attached());
+        EXPECT_TRUE(waitUntil([&] { return Frmmain.gamepads().connected() == 1; }));
+    }
+    ~PadWindowTest() override { pad.reset(); }  // unplugged while the window still reads it
+
+    // Lets the pads be polled a few times, for checking that nothing came of a change.
+    static void letPadsPoll() { QTest::qWait(Gamepads::padIntervalMs * 4); }
+    // Until the keys the pad posted have been handled.
+    static void letKeysArrive() { QTest::qWait(20); }
+
+    // The next tick ends the running game with the given score.
+    void endGameWith(std::int32_t score) {
+        TGameState& s = Frmmain.state();
+        s.score = score;
+        s.lives = 1;
+        s.carx = -50.0;
+    }
+
+    ScratchDir scratch;
+    TFrmmain Frmmain;
+    TFrmhigh Frmhigh;
+    std::unique_ptr<VirtualPad> pad;
+};
+
+// Another program's window: while it is active, no window of the game is.
+class OtherProgram {
+public:
+    OtherProgram() {
+        window_.resize(100, 100);
+        window_.show();
+        window_.requestActivate();
+    }
+    bool active() { return QTest::qWaitForWindowActive(&window_) && !QApplication::activeWindow(); }
+
+private:
+    QWindow window_;
+};
+
+struct Direction {
+    const char* name;
+    std::function<bool(VirtualPad&, bool)> hold;  // holds or lets go
+    bool TGameState::*flag;
+};
+
+bool dpad(VirtualPad& pad, SDL_GameControllerButton b, bool held) {
+    return held ? pad.press(b) : pad.release(b);
+}
+
+const std::vector<Direction>& directions() {
+    static const std::vector<Direction> all{
+        {"D-pad left", [](VirtualPad& p, bool h) { return dpad(p, SDL_CONTROLLER_BUTTON_DPAD_LEFT, h); },
+         &TGameState::keyleft},
+        {"D-pad up", [](VirtualPad& p, bool h) { return dpad(p, SDL_CONTROLLER_BUTTON_DPAD_UP, h); },
+         &TGameState::keyup},
+        {"D-pad right", [](VirtualPad& p, bool h) { return dpad(p, SDL_CONTROLLER_BUTTON_DPAD_RIGHT, h); },
+         &TGameState::keyright},
+        {"D-pad down", [](VirtualPad& p, bool h) { return dpad(p, SDL_CONTROLLER_BUTTON_DPAD_DOWN, h); },
+         &TGameState::keydown},
+        {"stick left", [](VirtualPad& p, bool h) { return p.setAxis(SDL_CONTROLLER_AXIS_LEFTX, h ? -30000 : 0); },
+         &TGameState::keyleft},
+        {"stick up", [](VirtualPad& p, bool h) { return p.setAxis(SDL_CONTROLLER_AXIS_LEFTY, h ? -30000 : 0); },
+         &TGameState::keyup},
+        {"stick right", [](VirtualPad& p, bool h) { return p.setAxis(SDL_CONTROLLER_AXIS_LEFTX, h ? 30000 : 0); },
+         &TGameState::keyright},
+        {"stick down", [](VirtualPad& p, bool h) { return p.setAxis(SDL_CONTROLLER_AXIS_LEFTY, h ? 30000 : 0); },
+         &TGameState::keydown},
+        {"right trigger", [](VirtualPad& p, bool h) { return p.setAxis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, h ? 30000 : 0); },
+         &TGameState::keyup},
+        {"left trigger", [](VirtualPad& p, bool h) { return p.setAxis(SDL_CONTROLLER_AXIS_TRIGGERLEFT, h ? 30000 : 0); },
+         &TGameState::keydown},
+    };
+    return all;
+}
+
+bool anyFlag(const TGameState& s) { return s.keyleft || s.keyup || s.keyright || s.keydown; }
+
+}  // namespace
+
+TEST_F(PadWindowTest, EachDirectionHoldsTheFlagTheTickReads) {
+    QTest::keyClick(&Frmmain, Qt::Key_F2);
+    for (const Direction& d : directions()) {
+        ASSERT_TRUE(d.hold(*pad, true)) << d.name;
+        EXPECT_TRUE(Frmmain.state().*d.flag) << d.name;
+        TGameState others = Frmmain.state();
+        others.*d.flag = false;
+        EXPECT_FALSE(anyFlag(others)) << d.name;
+        ASSERT_TRUE(d.hold(*pad, false)) << d.name;
+        EXPECT_FALSE(anyFlag(Frmmain.state())) << d.name;
+    }
+}
+
+TEST_F(PadWindowTest, AHeldTriggerDrivesTheCar) {
+    QTest::keyClick(&Frmmain, Qt::Key_F2);
+    ASSERT_TRUE(pad->setAxis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 32767));
+    EXPECT_TRUE(waitUntil([&] { return Frmmain.state().carspeed > 1.0; }));
+    ASSERT_TRUE(pad->setAxis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 0));
+}
+
+TEST_F(PadWindowTest, ThePadAndItsKeyAreOneControlLetGoInEitherOrder) {
+    for (const bool keyFirst : {true, false}) {
+        QTest::keyPress(&Frmmain, Qt::Key_Left);
+        ASSERT_TRUE(pad->press(SDL_CONTROLLER_BUTTON_DPAD_LEFT));
+        if (keyFirst) {
+            QTest::keyRelease(&Frmmain, Qt::Key_Left);
+            QTest::qWait(ControlKeys::releaseGraceMs * 2);  // wherever a release waits for a repeat
+            EXPECT_TRUE(Frmmain.state().keyleft) << "the pad still holds it";
+            ASSERT_TRUE(pad->release(SDL_CONTROLLER_BUTTON_DPAD_LEFT));
+        } else {
+            ASSERT_TRUE(pad->release(SDL_CONTROLLER_BUTTON_DPAD_LEFT));
+            EXPECT_TRUE(Frmmain.state().keyleft) << "the key still holds it";
+            QTest::keyRelease(&Frmmain, Qt::Key_Left);
+        }
+        EXPECT_TRUE(waitUntil([&] { return !Frmmain.state().keyleft; })) << keyFirst;
+    }
+}
+
+TEST_F(PadWindowTest, UnpluggingThePadLetsGoOfWhatItHeld) {
+    QTest::keyClick(&Frmmain, Qt::Key_F2);
+    ASSERT_TRUE(pad->press(SDL_CONTROLLER_BUTTON_DPAD_RIGHT));
+    ASSERT_TRUE(pad->setAxis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 32767));
+    ASSERT_TRUE(Frmmain.state().keyright && Frmmain.state().keyup);
+    pad->unplug();
+    ASSERT_TRUE(waitUntil([&] { return Frmmain.gamepads().connected() == 0; }));
+    EXPECT_FALSE(anyFlag(Frmmain.state()));
+    EXPECT_EQ(Frmmain.gamepads().pollIntervalMs(), Gamepads::hotPlugIntervalMs);
+}
+
+TEST_F(PadWindowTest, BackStartAndWestAreNewGamePauseAndNonStop) {
+    ASSERT_TRUE(pad->click(SDL_CONTROLLER_BUTTON_START));  // before the first game: nothing
+    letKeysArrive();
+    EXPECT_FALSE(Frmmain.Tmrgo->isActive());
+
+    ASSERT_TRUE(pad->click(SDL_CONTROLLER_BUTTON_BACK));
+    ASSERT_TRUE(waitUntil([&] { return Frmmain.Tmrgo->isActive(); }));
+    EXPECT_EQ(Frmmain.state().lives, 3);
+
+    ASSERT_TRUE(pad->click(SDL_CONTROLLER_BUTTON_START));
+    ASSERT_TRUE(waitUntil([&] { return !Frmmain.Tmrgo->isActive(); }));
+    ASSERT_TRUE(pad->click(SDL_CONTROLLER_BUTTON_START));
+    ASSERT_TRUE(waitUntil([&] { return Frmmain.Tmrgo->isActive(); }));
+
+    Frmmain.state().score = 40;
+    ASSERT_TRUE(pad->click(SDL_CONTROLLER_BUTTON_X));
+    ASSERT_TRUE(waitUntil([&] { return Frmmain.state().nonstop; }));
+    EXPECT_EQ(Frmmain.lblnonstop->text(), "Non Stop");
+    EXPECT_EQ(Frmmain.state().score, 0);
+    ASSERT_TRUE(pad->click(SDL_CONTROLLER_BUTTON_X));
+    ASSERT_TRUE(waitUntil([&] { return !Frmmain.state().nonstop; }));
+    EXPECT_EQ(Frmmain.lblnonstop->text(), "Normal");
+}
+
+TEST_F(PadWindowTest, NorthViewsTheTableWhereEastDoesNothingAndSouthCloses) {
+    QTest::keyClick(&Frmmain, Qt::Key_F2);
+    ModalScript script;
+    bool stayedOpen = false;
+    bool closedBySouth = false;
+    bool backIgnored = false;
+    script.then([&](QWidget* modal) {
+        auto* dialog = qobject_cast<TFrmhigh*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_TRUE(pad->click(SDL_CONTROLLER_BUTTON_B));  // Esc: the dialog has no cancel
+        ASSERT_TRUE(pad->click(SDL_CONTROLLER_BUTTON_BACK));  // F2 goes to the dialog, not the game
+        letKeysArrive();
+        stayedOpen = dialog->isVisible();
+        backIgnored = !Frmmain.Tmrgo->isActive();
+        ASSERT_TRUE(pad->click(SDL_CONTROLLER_BUTTON_A));  // Enter presses Close, which has the focus
+        closedBySouth = waitUntil([&] { return !dialog->isVisible(); });
+    });
+    ASSERT_TRUE(pad->click(SDL_CONTROLLER_BUTTON_Y));
+    ASSERT_TRUE(waitUntil([&] { return script.finished() && !QApplication::activeModalWidget(); }));
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_TRUE(backIgnored);
+    EXPECT_TRUE(closedBySouth);
+    EXPECT_FALSE(Frmmain.Tmrgo->isActive());  // the view leaves the game paused
+}
+
+TEST_F(PadWindowTest, AGameOverPlayedWithThePadAloneKeepsTheOfferedName) {
+    QTest::keyClick(&Frmmain, Qt::Key_F2);
+    ModalScript script;
+    bool entryRefusedEast = false;
+    script
+        .then([&](QWidget* modal) {  // game over: north and west do nothing in a message
+            script.record(modal);
+            ASSERT_TRUE(pad->click(SDL_CONTROLLER_BUTTON_Y));
+            ASSERT_TRUE(pad->click(SDL_CONTROLLER_BUTTON_X));
+            letKeysArrive();
+            ASSERT_TRUE(modal->isVisible());
+            ASSERT_FALSE(Frmmain.state().nonstop);
+            ASSERT_TRUE(pad->click(SDL_CONTROLLER_BUTTON_A));
+        })
+        .then([&](QWidget* modal) {  // you have a high score: east answers it as Esc does
+            script.record(modal);
+            ASSERT_TRUE(pad->click(SDL_CONTROLLER_BUTTON_B));
+        })
+        .then([&](QWidget* modal) {
+            auto* dialog = qobject_cast<TFrmhigh*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            ASSERT_TRUE(pad->click(SDL_CONTROLLER_BUTTON_B));  // Esc while entering: nothing
+            letKeysArrive();
+            entryRefusedEast = dialog->ui().pnlNewhigh->isVisible() && dialog->isVisible();
+            ASSERT_TRUE(pad->click(SDL_CONTROLLER_BUTTON_A));  // Enter keeps the offered name
+            ASSERT_TRUE(waitUntil([&] { return !dialog->ui().pnlNewhigh->isVisible(); }));
+            ASSERT_TRUE(pad->click(SDL_CONTROLLER_BUTTON_A));  // then presses Close
+        });
+    endGameWith(95);
+
+    ASSERT_TRUE(waitUntil([&] { return script.finished() && !QApplication::activeModalWidget(); }));
+    ASSERT_EQ(script.seenBoxes().size(), 2u);
+    EXPECT_EQ(script.seenBoxes()[0].text, "game over\nyour score was 95");
+    EXPECT_EQ(script.seenBoxes()[1].text, "you have a high score");
+    EXPECT_TRUE(entryRefusedEast);
+    EXPECT_EQ(Frmhigh.scores()[9].name(), "Name");
+    EXPECT_EQ(Frmhigh.scores()[9].score, 95);
+    EXPECT_TRUE(QFile::exists("veltrix.score"));
+    EXPECT_EQ(Frmmain.lblhigh->text(), "high score = 95");
+    EXPECT_TRUE(Frmmain.Tmrgo->isActive());  // the next game has begun
+    EXPECT_FALSE(Frmmain.state().nonstop);
+}
+
+TEST_F(PadWindowTest, ThePadIsIgnoredWhileAnotherProgramIsActive) {
+    QTest::keyClick(&Frmmain, Qt::Key_F2);
+    ASSERT_TRUE(pad->press(SDL_CONTROLLER_BUTTON_DPAD_UP));
+    ASSERT_TRUE(Frmmain.state().keyup);
+    {
+        OtherProgram other;
+        ASSERT_TRUE(other.active());
+        EXPECT_FALSE(Frmmain.state().keyup) << "leaving the game lets go";
+        EXPECT_EQ(Frmmain.gamepads().pollIntervalMs(), Gamepads::hotPlugIntervalMs);
+
+        ASSERT_TRUE(pad->press(SDL_CONTROLLER_BUTTON_DPAD_LEFT));
+        ASSERT_TRUE(pad->click(SDL_CONTROLLER_BUTTON_START));
+        ASSERT_TRUE(pad->click(SDL_CONTROLLER_BUTTON_X));
+        letKeysArrive();
+        EXPECT_FALSE(anyFlag(Frmmain.state()));
+        EXPECT_TRUE(Frmmain.Tmrgo->isActive());
+        EXPECT_FALSE(Frmmain.state().nonstop);
+    }
+    // Back in the game, what the pad holds counts again.
+    Frmmain.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Frmmain));
+    EXPECT_TRUE(waitUntil([&] { return Frmmain.state().keyup && Frmmain.state().keyleft; }));
+    EXPECT_EQ(Frmmain.gamepads().pollIntervalMs(), Gamepads::padIntervalMs);
+}
