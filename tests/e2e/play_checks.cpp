@@ -4,8 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
+#include <map>
+#include <utility>
 
 #include "tests/e2e/arena_pixels.h"
+#include "tests/e2e/device_pixels.h"
 #include "tests/e2e/score_table_file.h"
 
 using namespace std::chrono_literals;
@@ -30,6 +34,93 @@ int expectPauseBannerToggles(const GrabWindow& grab, const PressKey& pressP) {
         grab, [](const QImage& f) { return bannerInkPixels(f) < bannerInkThreshold; }, 3s));
     EXPECT_LT(resumed, bannerInkThreshold) << "the next tick did not paint over the banner";
     return paused;
+}
+
+std::string expectOneCarSizePerOrientation(const GrabWindow& grab, const PressKey& pressF2,
+                                           double ratio) {
+    // Cars come in about one a second; each is measured in every shot that shows it whole.
+    constexpr int fewestShots = 8;
+    constexpr int fewestCars = 4;
+    // The "lives = 3" label at (170, 80) of the window: a crash changes it. After one the cars
+    // stand still for a second, so a shot every half second sees it before the next.
+    const auto device = [ratio](int v) { return static_cast<int>(std::lround(v * ratio)); };
+    const QRect livesLabel(device(170), device(80), device(76), device(20));
+    const QImage fullLives = grab().copy(livesLabel);
+    const auto text = [](const QSize& s) {
+        return std::to_string(s.width()) + "x" + std::to_string(s.height());
+    };
+    std::map<bool, std::map<std::string, int>> sizes;  // by orientation: horizontal or not
+    std::map<bool, int> measured;
+    const auto end = std::chrono::steady_clock::now() + 30s;
+    for (int shot = 0; shot < fewestShots || measured[true] < fewestCars ||
+                       measured[false] < fewestCars;
+         ++shot) {
+        if (std::chrono::steady_clock::now() > end) {
+            break;
+        }
+        std::this_thread::sleep_for(500ms);
+        const QImage window = grab();
+        if (window.copy(livesLabel) != fullLives) {
+            step("a crash: a new game");
+            pressF2();
+            continue;
+        }
+        const std::optional<QRect> field = yellowField(window);
+        if (!field) {
+            continue;
+        }
+        for (const QSize& car : wholeCarSizes(window, *field)) {
+            const bool horizontal = car.width() > car.height();
+            ++sizes[horizontal][text(car)];
+            ++measured[horizontal];
+        }
+    }
+    std::string seen;
+    for (const bool horizontal : {true, false}) {
+        std::string these;
+        for (const auto& [size, count] : sizes[horizontal]) {
+            these += " " + size + " (" + std::to_string(count) + ")";
+        }
+        const char* orientation = horizontal ? "horizontal" : "vertical";
+        EXPECT_GE(measured[horizontal], fewestCars) << orientation << " cars measured";
+        EXPECT_LE(sizes[horizontal].size(), 1u) << orientation << " car sizes:" << these;
+        const std::string expected = text(carDeviceSize(ratio, horizontal));
+        for (const auto& [size, count] : sizes[horizontal]) {
+            EXPECT_EQ(size, expected) << count << " " << orientation << " cars at ratio " << ratio;
+        }
+        seen += these;
+    }
+    return seen;
+}
+
+int expectPauseBannerAtDeviceResolution(const GrabWindow& grab, const PressKey& pressP,
+                                        double ratio) {
+    // The upper part of "Game Paused", written from (50, 100) of the arena, above the player's car.
+    const auto bannerBox = [ratio](const QRect& field) {
+        const auto device = [ratio](int v) { return static_cast<int>(std::lround(v * ratio)); };
+        return QRect(field.left() + device(45), field.top() + device(95), device(440), device(43));
+    };
+    const auto ink = [&](const QImage& window) {
+        const std::optional<QRect> field = yellowField(window);
+        return field ? darkPixels(window, bannerBox(*field)) : 0;
+    };
+    // Thousands of device pixels of text, against none of the arena's own shapes.
+    const int inkThreshold = static_cast<int>(500 * ratio * ratio);
+    EXPECT_LT(ink(grab()), inkThreshold) << "a banner before the pause";
+    pressP();
+    const QImage paused =
+        waitForFrame(grab, [&](const QImage& f) { return ink(f) > inkThreshold; }, 3s);
+    EXPECT_GT(ink(paused), inkThreshold) << "no \"Game Paused\" banner";
+    step("banner ink " + std::to_string(ink(paused)) + " device pixels");
+    const std::optional<QRect> field = yellowField(paused);
+    if (!field) {
+        ADD_FAILURE() << "no arena shown";
+        return 0;
+    }
+    const int mixed = fewestMixedInkBlocks(paused, bannerBox(*field));
+    EXPECT_GE(mixed, 100) << "2 x 2 blocks of the banner's text that hold an edge, at the "
+                             "alignment with the fewest: a doubled picture has none";
+    return mixed;
 }
 
 void expectFirstName(const std::filesystem::path& scoreFile, const std::string& name) {

@@ -25,6 +25,19 @@ int expectNewGameArena(const GrabWindow& grab, const PressKey& pressF2);
 // Returns the banner's sampled ink.
 int expectPauseBannerToggles(const GrabWindow& grab, const PressKey& pressP);
 
+// Screenshots of a running game shown at this device pixel ratio, taken over some seconds: the
+// whole computer cars of each orientation have one device size, the one the ratio gives, and a
+// few of each were measured. A lost life starts a new game with F2, so that no game over stops
+// the cars. Returns the sizes seen with their counts, for the record.
+std::string expectOneCarSizePerOrientation(const GrabWindow& grab, const PressKey& pressF2,
+                                           double ratio);
+
+// P pauses a game shown at a device pixel ratio of 2: the banner's text has edges inside the 2 x 2
+// blocks of device pixels, as a picture doubled from 1x never has. Returns the fewest such blocks
+// over the four alignments of the blocks.
+int expectPauseBannerAtDeviceResolution(const GrabWindow& grab, const PressKey& pressP,
+                                        double ratio);
+
 // The keys a player uses in the messages and the dialog, as the session presses them.
 struct DialogKeys {
     PressKey enter;

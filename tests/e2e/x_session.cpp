@@ -21,14 +21,15 @@ int ignoreXErrors(Display*, XErrorEvent*) { return 0; }
 
 }  // namespace
 
-XSession::XSession() {
+XSession::XSession(int width, int height) {
     int fds[2];
     if (pipe(fds) != 0) {
         return;
     }
     // Xvfb writes the display number it chose to the descriptor we hand it.
+    const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
     server_.emplace(std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(fds[1]),
-                                             "-screen", "0", "1024x768x24", "-nolisten", "tcp"},
+                                             "-screen", "0", screen, "-nolisten", "tcp"},
                     "", std::vector<std::string>{});
     close(fds[1]);
     std::string number;

@@ -17,7 +17,8 @@ using Window = unsigned long;
 
 class XSession {
 public:
-    XSession();  // starts Xvfb and connects to it
+    // Starts Xvfb with one screen of this size and connects to it.
+    explicit XSession(int width = 1024, int height = 768);
     ~XSession();
     XSession(const XSession&) = delete;
     XSession& operator=(const XSession&) = delete;
