@@ -1,6 +1,6 @@
 // The real program in a real Wayland compositor: a player starts a game, pauses it, taps and
 // holds Up, drives off the arena until the game is over and enters a name that ends up in the
-// score file.
+// score file; and on an output at scale 2 the arena is drawn at the output's resolution.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -9,7 +9,10 @@
 #include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "tests/support/missing.h"
 #include "tests/e2e/arena_pixels.h"
@@ -58,19 +61,9 @@ std::optional<int> ticksHeld(WaylandSession& session, long long mainWindow, int 
     return static_cast<int>(std::lround((startRow - *row) / 9.0));
 }
 
-}  // namespace
-
-TEST(WaylandPlayTest, AGameFromStartToANameInTheScoreFile) {
-    step("starting sway");
-    for (const char* tool : {"sway", "swaymsg", "wtype", "grim"}) {
-        if (!onPath(tool)) {
-            VELTRIX_SKIP_MISSING(tool << " (packages sway, wtype, grim), for the Wayland session");
-        }
-    }
-    WaylandSession session;
-    ASSERT_TRUE(session.ok()) << session.failure();
-
-    // The game runs as the session's user: its own copy, in a folder of that user's.
+// Starts the game as the session's user: its own copy, run in a folder of that user's that holds
+// a beatable score table. Returns that folder.
+fs::path startGame(const WaylandSession& session, std::optional<ChildProcess>& game) {
     const fs::path exe = session.folder() / "veltrix";
     fs::copy_file(VELTRIX_EXE, exe);
     fs::permissions(exe, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
@@ -84,7 +77,30 @@ TEST(WaylandPlayTest, AGameFromStartToANameInTheScoreFile) {
     step("starting the game");
     Environment gameEnv = session.clientEnv();
     gameEnv.push_back("QT_QPA_PLATFORM=wayland");
-    ChildProcess game({exe.string()}, play.string(), gameEnv, session.user());
+    game.emplace(std::vector<std::string>{exe.string()}, play.string(), gameEnv, session.user());
+    return play;
+}
+
+class WaylandPlayTest : public testing::Test {
+protected:
+    void SetUp() override {
+        for (const char* tool : {"sway", "swaymsg", "wtype", "grim"}) {
+            if (!onPath(tool)) {
+                VELTRIX_SKIP_MISSING(tool
+                                     << " (packages sway, wtype, grim), for the Wayland session");
+            }
+        }
+    }
+};
+
+}  // namespace
+
+TEST_F(WaylandPlayTest, AGameFromStartToANameInTheScoreFile) {
+    step("starting sway");
+    WaylandSession session;
+    ASSERT_TRUE(session.ok()) << session.failure();
+    std::optional<ChildProcess> game;
+    const fs::path play = startGame(session, game);
     const auto mainWindow = session.waitForWindow("Veltrix", {}, 20s);
     ASSERT_TRUE(mainWindow.has_value()) << "the main window never showed; shown: "
                                         << session.describeShown();
@@ -146,5 +162,37 @@ TEST(WaylandPlayTest, AGameFromStartToANameInTheScoreFile) {
                             [&] { session.keys({"-k", "space"}); }});
     ASSERT_FALSE(HasFatalFailure());
     expectFirstName(play / "veltrix.score", "Ada");
-    EXPECT_TRUE(game.running());  // and the next game goes on
+    EXPECT_TRUE(game->running());  // and the next game goes on
+}
+
+TEST_F(WaylandPlayTest, AtOutputScale2CarsKeepOneSizeAndTheBannerIsCrisp) {
+    constexpr int scale = 2;
+    step("starting sway with its output at scale 2");
+    WaylandSession session(scale);
+    ASSERT_TRUE(session.ok()) << session.failure();
+    std::optional<ChildProcess> game;
+    startGame(session, game);
+    const auto mainWindow = session.waitForWindow("Veltrix", {}, 20s);
+    ASSERT_TRUE(mainWindow.has_value()) << "the main window never showed; shown: "
+                                        << session.describeShown();
+    session.focus(*mainWindow);
+    const auto grabMain = [&] { return session.grab(*mainWindow); };
+    const QImage first = grabMain();
+    ASSERT_FALSE(first.isNull()) << "grim took no picture";
+    step("window " + std::to_string(first.width()) + "x" + std::to_string(first.height()) +
+         " device pixels");
+
+    step("F2, then P");
+    session.keys({"-k", "F2"});
+    const int mixed = expectPauseBannerAtDeviceResolution(
+        grabMain, [&] { session.keys({"-k", "p"}); }, scale);
+    step("banner blocks with an edge inside, fewest over the alignments: " +
+         std::to_string(mixed));
+    session.keys({"-k", "p"});
+
+    step("measuring cars");
+    const std::string sizes = expectOneCarSizePerOrientation(
+        grabMain, [&] { session.keys({"-k", "F2"}); }, scale);
+    step("car sizes at output scale 2:" + sizes);
+    EXPECT_TRUE(game->running());
 }

@@ -32,15 +32,18 @@ std::optional<RunAs> sessionUser() {
 
 // One output of a fixed size, no X server, no borders, and keys that repeat soon and often, so
 // that a short hold already brings the client's repeats.
-constexpr const char* swayConfig = R"(xwayland disable
-output HEADLESS-1 resolution 1024x768
-default_border none
+std::string swayConfig(int scale) {
+    return "xwayland disable\n"
+           "output HEADLESS-1 resolution " + std::to_string(1024 * scale) + "x" +
+           std::to_string(768 * scale) + " scale " + std::to_string(scale) + "\n" +
+           R"(default_border none
 default_floating_border none
 input type:keyboard {
     repeat_delay 200
     repeat_rate 50
 }
 )";
+}
 
 // The first entry of the folder whose name starts with `prefix` and does not end with `except`.
 std::optional<std::string> entryStartingWith(const fs::path& folder, const std::string& prefix,
@@ -73,13 +76,13 @@ void collectWindows(const QJsonObject& node, std::vector<WaylandSession::Shown>&
 
 }  // namespace
 
-WaylandSession::WaylandSession()
+WaylandSession::WaylandSession(int scale)
     : folder_(fs::temp_directory_path() / ("veltrix-wayland-" + std::to_string(getpid()))),
       user_(sessionUser()) {
     fs::remove_all(folder_);
     fs::create_directories(folder_);
     fs::permissions(folder_, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
-    std::ofstream(folder_ / "sway.conf") << swayConfig;
+    std::ofstream(folder_ / "sway.conf") << swayConfig(scale);
     fs::permissions(folder_ / "sway.conf",
                     fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
 

@@ -15,8 +15,9 @@
 
 class WaylandSession {
 public:
-    // Starts sway in a fresh folder under the temporary directory and waits for its sockets.
-    WaylandSession();
+    // Starts sway in a fresh folder under the temporary directory and waits for its sockets. Its
+    // one output is 1024 x 768 logical pixels at this scale, so of 1024s x 768s device pixels.
+    explicit WaylandSession(int scale = 1);
     // Stops sway and removes the folder: end the clients first.
     ~WaylandSession();
     WaylandSession(const WaylandSession&) = delete;
