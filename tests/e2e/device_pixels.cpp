@@ -44,17 +44,18 @@ QRect fillRegion(const QImage& image, int x0, int y0, QRgb colour, std::vector<c
     return QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
-// A car alone and uncovered: its box is ringed by its colour and holds only it and its marker's,
+// A car alone and uncovered: its box is ringed by its colour and holds no other car's colour,
 // and no car colour lies right outside the box (another car touching it, or lying over it).
+// Inside, its marker may be drawn in any colour but a car's.
 bool isWholeCar(const QImage& image, const QRect& box, QRgb colour) {
-    const QRgb marker = colour ^ rgbMask;
     for (int y = box.top() - 1; y <= box.bottom() + 1; ++y) {
         for (int x = box.left() - 1; x <= box.right() + 1; ++x) {
             const QRgb c = rgb(image, x, y);
             const bool outside = !box.contains(x, y);
             const bool ring = x == box.left() || x == box.right() || y == box.top() ||
                               y == box.bottom();
-            if (outside ? isCarColour(c) : (ring ? c != colour : c != colour && c != marker)) {
+            const bool wrong = outside ? isCarColour(c) : c != colour && (ring || isCarColour(c));
+            if (wrong) {
                 return false;
             }
         }

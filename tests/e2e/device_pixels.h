@@ -14,7 +14,7 @@ std::optional<QRect> yellowField(const QImage& window);
 
 // The device sizes of the computer cars shown whole inside that box: regions of one car colour
 // that touch neither the box's edge nor another car, whose own box is ringed by their colour and
-// holds nothing but it and the inverse colour of the car's marker.
+// holds no other car's colour.
 std::vector<QSize> wholeCarSizes(const QImage& window, const QRect& field);
 
 // The device size of a computer car at a device pixel ratio: its body of 8 x 16 arena pixels
