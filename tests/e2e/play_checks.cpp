@@ -41,11 +41,12 @@ std::string expectOneCarSizePerOrientation(const GrabWindow& grab, const PressKe
     // Cars come in about one a second; each is measured in every shot that shows it whole.
     constexpr int fewestShots = 8;
     constexpr int fewestCars = 4;
-    // The "lives = 3" label at (170, 80) of the window: a crash changes it. After one the cars
-    // stand still for a second, so a shot every half second sees it before the next.
+    // The "lives = 3" label at (170, 80) of the window, as the first shot of each game shows it:
+    // a crash changes it. After one the cars stand still for a second, so a shot every half
+    // second sees it before the next.
     const auto device = [ratio](int v) { return static_cast<int>(std::lround(v * ratio)); };
     const QRect livesLabel(device(170), device(80), device(76), device(20));
-    const QImage fullLives = grab().copy(livesLabel);
+    std::optional<QImage> fullLives;
     const auto text = [](const QSize& s) {
         return std::to_string(s.width()) + "x" + std::to_string(s.height());
     };
@@ -60,9 +61,12 @@ std::string expectOneCarSizePerOrientation(const GrabWindow& grab, const PressKe
         }
         std::this_thread::sleep_for(500ms);
         const QImage window = grab();
-        if (window.copy(livesLabel) != fullLives) {
+        if (!fullLives) {
+            fullLives = window.copy(livesLabel);
+        } else if (window.copy(livesLabel) != *fullLives) {
             step("a crash: a new game");
             pressF2();
+            fullLives.reset();
             continue;
         }
         const std::optional<QRect> field = yellowField(window);
