@@ -3,6 +3,7 @@
 
 #include <QFontMetrics>
 #include <QPoint>
+#include <QPointF>
 #include <QRect>
 #include <QString>
 #include <QVarLengthArray>
@@ -20,7 +21,8 @@ QRect penBox(int x1, int y1, int x2, int y2) {
 
 }  // namespace
 
-PainterCanvas::PainterCanvas(QPainter& painter) : painter_(painter) {
+PainterCanvas::PainterCanvas(QPainter& painter, DeviceScale scale)
+    : painter_(painter), scale_(scale), outline_(scale.outline()) {
     painter_.setRenderHint(QPainter::Antialiasing, false);
 }
 
@@ -32,8 +34,13 @@ const PainterCanvas::Tool& PainterCanvas::tool(ColourValue colour) {
     }
     Tool& made = toolCount_ < tools_.size() ? tools_[toolCount_++] : spare_;
     QPen pen(toQColor(colour));
-    pen.setWidth(1);
-    pen.setCosmetic(true);
+    pen.setWidth(outline_);
+    // A one-pixel pen is the arena's own; a wider one keeps its corners square.
+    if (outline_ == 1) {
+        pen.setCosmetic(true);
+    } else {
+        pen.setJoinStyle(Qt::MiterJoin);
+    }
     made = Tool{colour, pen, QBrush(toQColor(colour))};
     return made;
 }
@@ -50,38 +57,65 @@ void PainterCanvas::Rectangle(int x1, int y1, int x2, int y2) {
     if (x2 <= x1 || y2 <= y1) {
         return;
     }
+    const int o = outline_;
     const QColor pen = QColor::fromRgb(toQRgb(pen_));
+    x1 = scale_.at(x1), y1 = scale_.at(y1), x2 = scale_.at(x2), y2 = scale_.at(y2);
     const int w = x2 - x1;
     const int h = y2 - y1;
     if (w == 1 && h == 1) {
         return;  // QPainter draws nothing for a one-pixel box
     }
-    if (w <= 2 || h <= 2) {
+    if (w <= 2 * o || h <= 2 * o) {
         painter_.fillRect(QRect(x1, y1, w, h), pen);
         return;
     }
-    painter_.fillRect(QRect(x1, y1, w, 1), pen);
-    painter_.fillRect(QRect(x1, y2 - 1, w, 1), pen);
-    painter_.fillRect(QRect(x1, y1 + 1, 1, h - 2), pen);
-    painter_.fillRect(QRect(x2 - 1, y1 + 1, 1, h - 2), pen);
-    painter_.fillRect(QRect(x1 + 1, y1 + 1, w - 2, h - 2), QColor::fromRgb(toQRgb(brush_)));
+    painter_.fillRect(QRect(x1, y1, w, o), pen);
+    painter_.fillRect(QRect(x1, y2 - o, w, o), pen);
+    painter_.fillRect(QRect(x1, y1 + o, o, h - 2 * o), pen);
+    painter_.fillRect(QRect(x2 - o, y1 + o, o, h - 2 * o), pen);
+    painter_.fillRect(QRect(x1 + o, y1 + o, w - 2 * o, h - 2 * o),
+                      QColor::fromRgb(toQRgb(brush_)));
 }
 
+// A wider outline is the ring between the ellipse of the box and the one inset by its width.
 void PainterCanvas::Ellipse(int x1, int y1, int x2, int y2) {
-    if (x2 > x1 && y2 > y1) {
+    if (x2 <= x1 || y2 <= y1) {
+        return;
+    }
+    x1 = scale_.at(x1), y1 = scale_.at(y1), x2 = scale_.at(x2), y2 = scale_.at(y2);
+    const int o = outline_;
+    if (o == 1) {
         prepared().drawEllipse(penBox(x1, y1, x2, y2));
+        return;
+    }
+    painter_.setPen(Qt::NoPen);
+    painter_.setBrush(tool(pen_).brush);
+    painter_.drawEllipse(QRect(x1, y1, x2 - x1, y2 - y1));
+    if (x2 - x1 > 2 * o && y2 - y1 > 2 * o) {
+        painter_.setBrush(tool(brush_).brush);
+        painter_.drawEllipse(QRect(x1 + o, y1 + o, x2 - x1 - 2 * o, y2 - y1 - 2 * o));
     }
 }
 
-// The outline runs through the corner pixels themselves, as the points are inclusive.
+// The outline runs through the corner pixels themselves, as the points are inclusive: a wider pen
+// is moved by half its width, so that it covers the corner's pixels to the right and below.
 void PainterCanvas::Polygon(std::span<const CanvasPoint> points) {
     if (points.empty()) {
         return;
     }
     // Cars have four corners: they stay on the stack.
-    QVarLengthArray<QPoint, 8> corners;
+    if (outline_ == 1) {
+        QVarLengthArray<QPoint, 8> corners;
+        for (const CanvasPoint& point : points) {
+            corners.append(QPoint(scale_.at(point.x), scale_.at(point.y)));
+        }
+        prepared().drawPolygon(corners.constData(), static_cast<int>(corners.size()));
+        return;
+    }
+    const double half = outline_ / 2.0;
+    QVarLengthArray<QPointF, 8> corners;
     for (const CanvasPoint& point : points) {
-        corners.append(QPoint(point.x, point.y));
+        corners.append(QPointF(scale_.at(point.x) + half, scale_.at(point.y) + half));
     }
     prepared().drawPolygon(corners.constData(), static_cast<int>(corners.size()));
 }
@@ -93,7 +127,12 @@ void PainterCanvas::textOut(int x, int y, std::string_view text, std::string_vie
     const QString string = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     const QString family =
         QString::fromUtf8(fontName.data(), static_cast<qsizetype>(fontName.size()));
-    painter_.setFont(pointFont(family, pointSize));
+    QFont font = pointFont(family, pointSize);
+    if (scale_.ratio != 1) {
+        font.setPointSizeF(pointSize * scale_.ratio);
+    }
+    painter_.setFont(font);
+    x = scale_.at(x), y = scale_.at(y);
     const QFontMetrics metrics = painter_.fontMetrics();
     painter_.fillRect(QRect(x, y, metrics.horizontalAdvance(string), metrics.height()),
                       toQColor(brush_));

@@ -8,13 +8,15 @@
 #include <array>
 
 #include "draw/canvas.h"
+#include "draw/device_scale.h"
 
-// Without antialiasing, with a one-pixel pen, as the arena is drawn. The pens and brushes of the
-// first colours it meets are made once and kept, so that painting in them allocates nothing.
+// Without antialiasing, as the arena is drawn, at a device scale: coordinates and outlines follow
+// DeviceScale, text is set that many times larger. The pens and brushes of the first colours it
+// meets are made once and kept, so that painting in them allocates nothing.
 class PainterCanvas final : public Canvas {
 public:
     // The painter must be open, and outlive the canvas.
-    explicit PainterCanvas(QPainter& painter);
+    explicit PainterCanvas(QPainter& painter, DeviceScale scale = {});
 
     void setPenColour(ColourValue colour) override { pen_ = colour; }
     void setBrushColour(ColourValue colour) override { brush_ = colour; }
@@ -35,6 +37,8 @@ private:
     const Tool& tool(ColourValue colour);
 
     QPainter& painter_;
+    DeviceScale scale_;
+    int outline_;
     ColourValue pen_ = Colour::black;
     ColourValue brush_ = Colour::white;
     // The arena uses a dozen colours; any beyond these get a pen and brush made each time.

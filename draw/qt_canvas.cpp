@@ -2,15 +2,12 @@
 // one painter.
 #include "draw/qt_canvas.h"
 
-#include <QRect>
-
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
 #include <vector>
 
-#include "draw/car_shape.h"
 #include "draw/painter_canvas.h"
 #include "platform/colours.h"
 
@@ -34,12 +31,10 @@ struct SpriteKey {
     bool operator==(const SpriteKey&) const = default;
 };
 
-// `count` pixels of a sprite's row `dy`, from column `x0`, both counted from its anchor.
-struct SpriteRun {
-    int dy = 0;
-    int x0 = 0;
+// The drawn pixels of one row of a sprite: every shape the game draws is convex, one run a row.
+struct SpriteRow {
+    int first = 0;
     int count = 0;
-    std::size_t first = 0;  // where its pixels start among the sprite's
 };
 
 // Copies `count` pixels four at a time, the last four overlapping the ones before: a car's rows
@@ -57,48 +52,17 @@ void copyRun(QRgb* to, const QRgb* from, int count) {
     std::memcpy(to + count - 4, from + count - 4, 4 * sizeof(QRgb));
 }
 
-// Paints a shape whose pixels lie within `reach` of the box (0, 0, w, h) into a small picture,
-// its anchor at the box's top-left corner, and reads its runs off it.
-template <typename Paint>
-void makeSprite(std::vector<SpriteRun>& runs, std::vector<QRgb>& pixels, QRect& extent, int reach,
-                int w, int h, const Paint& paint) {
-    QImage picture(w + 2 * reach, h + 2 * reach, QImage::Format_ARGB32_Premultiplied);
-    picture.fill(Qt::transparent);
-    {
-        QPainter painter(&picture);
-        painter.translate(reach, reach);
-        PainterCanvas canvas(painter);
-        paint(canvas);
-    }
-    runs.clear();
-    pixels.clear();
-    extent = QRect();
-    for (int y = 0; y < picture.height(); ++y) {
-        const auto* const line = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
-        for (int x = 0; x < picture.width();) {
-            if (qAlpha(line[x]) == 0) {
-                ++x;
-                continue;
-            }
-            SpriteRun run{y - reach, x - reach, 0, pixels.size()};
-            for (; x < picture.width() && qAlpha(line[x]) != 0; ++x) {
-                pixels.push_back(line[x]);
-                ++run.count;
-            }
-            runs.push_back(run);
-            extent |= QRect(run.x0, run.dy, run.count, 1);
-        }
-    }
-}
-
 }  // namespace
 
-// A shape painted once: its pixels, row by row.
+// A shape painted once: a box of pixels around its anchor, and the run of each row to copy.
 struct QtCanvas::Sprite {
     SpriteKey key;
-    std::vector<SpriteRun> runs;
+    bool usable = false;  // otherwise the shape goes through the painter
+    int left = 0;         // the box, from the anchor, in device pixels
+    int top = 0;
+    int width = 0;
+    std::vector<SpriteRow> rows;
     std::vector<QRgb> pixels;
-    QRect extent;  // around the anchor
 };
 
 // The sprites made so far, found by what they are of. The arena has some thirty; a shape that
@@ -123,43 +87,63 @@ struct QtCanvas::Sprites {
     }
 };
 
-// The painter's canvas, made when the picture is first drawn on.
-struct QtCanvas::Tools {
-    explicit Tools(QPainter& painter) : painted(painter) {}
-    PainterCanvas painted;
-};
-
-QtCanvas::QtCanvas()
-    : picture_(width + 2 * margin, height + 2 * margin, QImage::Format_RGB32),
-      sprites_(std::make_unique<Sprites>()) {
-    picture_.setDotsPerMeterX(dotsPerMeter);
-    picture_.setDotsPerMeterY(dotsPerMeter);
-    const uchar* const inside =
-        picture_.constBits() + margin * picture_.bytesPerLine() + margin * sizeof(QRgb);
-    inner_ = QImage(inside, width, height, picture_.bytesPerLine(), QImage::Format_RGB32);
-    inner_.setDotsPerMeterX(dotsPerMeter);
-    inner_.setDotsPerMeterY(dotsPerMeter);
+QtCanvas::QtCanvas(int margin) : margin_(margin) {
+    makePicture();
 }
 
 QtCanvas::~QtCanvas() = default;
 
-void QtCanvas::whiten() const {
-    if (!white_) {
-        white_ = true;
-        picture_.fill(toQRgb(Colour::white));
+void QtCanvas::setDevicePixelRatio(double ratio) {
+    if (ratio != scale_.ratio) {
+        scale_.ratio = ratio;
+        makePicture();
     }
 }
 
-QPainter& QtCanvas::painter() {
-    whiten();
-    if (!tools_) {
-        painter_.begin(&picture_);
-        painter_.translate(margin, margin);
-        tools_ = std::make_unique<Tools>(painter_);
+void QtCanvas::makePicture() {
+    painterCanvas_.reset();
+    if (painter_.isActive()) {
+        painter_.end();
     }
-    tools_->painted.setPenColour(pen_);
-    tools_->painted.setBrushColour(brush_);
-    return painter_;
+    sprites_ = std::make_unique<Sprites>();
+    deviceMargin_ = scale_.at(margin_);
+    const int innerWidth = scale_.at(width);
+    const int innerHeight = scale_.at(height);
+    picture_ = QImage(innerWidth + 2 * deviceMargin_, innerHeight + 2 * deviceMargin_,
+                      QImage::Format_RGB32);
+    picture_.setDotsPerMeterX(dotsPerMeter);
+    picture_.setDotsPerMeterY(dotsPerMeter);
+    pictureWidth_ = picture_.width();
+    pictureHeight_ = picture_.height();
+    stride_ = picture_.bytesPerLine() / qsizetype{sizeof(QRgb)};
+    const uchar* const inside = picture_.constBits() + deviceMargin_ * picture_.bytesPerLine() +
+                                deviceMargin_ * qsizetype{sizeof(QRgb)};
+    inner_ = QImage(inside, innerWidth, innerHeight, picture_.bytesPerLine(),
+                    QImage::Format_RGB32);
+    inner_.setDotsPerMeterX(dotsPerMeter);
+    inner_.setDotsPerMeterY(dotsPerMeter);
+    inner_.setDevicePixelRatio(scale_.ratio);
+    pixels_ = nullptr;
+}
+
+void QtCanvas::whiten() const {
+    if (pixels_ == nullptr) {
+        picture_.fill(toQRgb(Colour::white));
+        // The picture is never shared, so its memory stays where inner_ looks.
+        pixels_ = reinterpret_cast<QRgb*>(picture_.bits());
+    }
+}
+
+Canvas& QtCanvas::painted() {
+    whiten();
+    if (!painterCanvas_) {
+        painter_.begin(&picture_);
+        painter_.translate(deviceMargin_, deviceMargin_);
+        painterCanvas_ = std::make_unique<PainterCanvas>(painter_, scale_);
+    }
+    painterCanvas_->setPenColour(pen_);
+    painterCanvas_->setBrushColour(brush_);
+    return *painterCanvas_;
 }
 
 void QtCanvas::setPenColour(ColourValue colour) {
@@ -170,67 +154,117 @@ void QtCanvas::setBrushColour(ColourValue colour) {
     brush_ = colour;
 }
 
-// The painter fills a rectangle's rows fast, but a side one pixel wide costs as much per row as
-// the whole field's: the canvas writes the two sides itself.
+// The painter fills a rectangle's rows fast, but a side a few pixels wide costs as much per row
+// as the whole field's: the canvas writes the two sides itself.
 void QtCanvas::Rectangle(int x1, int y1, int x2, int y2) {
-    if (x2 - x1 <= 2 || y2 - y1 <= 2) {
-        painter();
-        tools_->painted.Rectangle(x1, y1, x2, y2);
+    const int o = scale_.outline();
+    const int left = scale_.at(x1);
+    const int top = scale_.at(y1);
+    const int right = scale_.at(x2);
+    const int bottom = scale_.at(y2);
+    if (right - left <= 2 * o || bottom - top <= 2 * o) {
+        painted().Rectangle(x1, y1, x2, y2);
         return;
     }
+    painted();
     const QColor pen = QColor::fromRgb(toQRgb(pen_));
-    QPainter& painting = painter();
-    painting.fillRect(QRect(x1, y1, x2 - x1, 1), pen);
-    painting.fillRect(QRect(x1, y1 + 1, x2 - x1, y2 - y1 - 2), QColor::fromRgb(toQRgb(brush_)));
-    painting.fillRect(QRect(x1, y2 - 1, x2 - x1, 1), pen);
-    uchar* const pixels = picture_.bits();
-    const qsizetype stride = picture_.bytesPerLine();
-    const int top = std::max(y1 + 1 + margin, 0);
-    const int bottom = std::min(y2 - 1 + margin, picture_.height());
-    for (const int x : {x1 + margin, x2 - 1 + margin}) {
-        if (x < 0 || x >= picture_.width()) {
-            continue;
-        }
-        for (int y = top; y < bottom; ++y) {
-            reinterpret_cast<QRgb*>(pixels + y * stride)[x] = toQRgb(pen_);
+    painter_.fillRect(QRect(left, top, right - left, o), pen);
+    painter_.fillRect(QRect(left, top + o, right - left, bottom - top - 2 * o),
+                      QColor::fromRgb(toQRgb(brush_)));
+    painter_.fillRect(QRect(left, bottom - o, right - left, o), pen);
+    const int from = std::max(top + o + deviceMargin_, 0);
+    const int to = std::min(bottom - o + deviceMargin_, pictureHeight_);
+    for (const int side : {left, right - o}) {
+        const int first = std::max(side + deviceMargin_, 0);
+        const int last = std::min(side + o + deviceMargin_, pictureWidth_);
+        QRgb* row = pixels_ + from * stride_;
+        for (int y = from; y < to; ++y, row += stride_) {
+            for (int x = first; x < last; ++x) {
+                row[x] = toQRgb(pen_);
+            }
         }
     }
 }
 
 void QtCanvas::Polygon(std::span<const CanvasPoint> points) {
-    painter();
-    tools_->painted.Polygon(points);
+    painted().Polygon(points);
 }
 
 void QtCanvas::textOut(int x, int y, std::string_view text, std::string_view fontName,
                        int pointSize, ColourValue textColour) {
-    painter();
-    tools_->painted.textOut(x, y, text, fontName, pointSize, textColour);
+    painted().textOut(x, y, text, fontName, pointSize, textColour);
+}
+
+// Paints a shape whose pixels lie within `reach` device pixels of the box (0, 0, w, h) into a
+// small picture, its anchor at the box's top-left corner, and keeps the box of its pixels.
+template <typename Paint>
+bool QtCanvas::makeSprite(Sprite& sprite, int reach, int w, int h, const Paint& paint) const {
+    QImage picture(w + 2 * reach, h + 2 * reach, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    {
+        QPainter painter(&picture);
+        painter.translate(reach, reach);
+        PainterCanvas canvas(painter, scale_);
+        paint(canvas);
+    }
+    const auto drawn = [&](int x, int y) { return qAlpha(picture.pixel(x, y)) != 0; };
+    QRect box;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (drawn(x, y)) {
+                box |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    sprite.left = box.left() - reach;
+    sprite.top = box.top() - reach;
+    sprite.width = box.width();
+    sprite.rows.clear();
+    sprite.pixels.clear();
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        SpriteRow row;
+        int x = box.left();
+        for (; x <= box.right() && !drawn(x, y); ++x) {
+        }
+        row.first = x - box.left();
+        for (; x <= box.right() && drawn(x, y); ++x) {
+        }
+        row.count = x - box.left() - row.first;
+        for (; x <= box.right(); ++x) {
+            if (drawn(x, y)) {
+                return false;
+            }
+        }
+        sprite.rows.push_back(row);
+        const auto* const line = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        sprite.pixels.insert(sprite.pixels.end(), line + box.left(), line + box.right() + 1);
+    }
+    return !sprite.rows.empty();
 }
 
 void QtCanvas::copy(const Sprite& sprite, int x, int y) {
     whiten();
-    // bits() rather than constBits(): should anyone share the picture, it is copied first.
-    uchar* const pixels = picture_.bits();
-    const qsizetype stride = picture_.bytesPerLine();
-    const int left = x + margin;
-    const int top = y + margin;
-    const QRect place = sprite.extent.translated(left, top);
-    if (picture_.rect().contains(place)) {
-        for (const SpriteRun& run : sprite.runs) {
-            copyRun(reinterpret_cast<QRgb*>(pixels + (top + run.dy) * stride) + left + run.x0,
-                    sprite.pixels.data() + run.first, run.count);
+    const int left = deviceMargin_ + x + sprite.left;
+    const int top = deviceMargin_ + y + sprite.top;
+    const int rows = static_cast<int>(sprite.rows.size());
+    const QRgb* from = sprite.pixels.data();
+    if (left >= 0 && top >= 0 && left + sprite.width <= pictureWidth_ &&
+        top + rows <= pictureHeight_) {
+        QRgb* to = pixels_ + top * stride_ + left;
+        for (const SpriteRow& row : sprite.rows) {
+            copyRun(to + row.first, from + row.first, row.count);
+            to += stride_;
+            from += sprite.width;
         }
         return;
     }
     // Only beyond the margin, where nothing is shown, does the picture's edge cut a sprite.
-    for (const SpriteRun& run : sprite.runs) {
-        const int row = top + run.dy;
-        const int from = std::max(left + run.x0, 0);
-        const int to = std::min(left + run.x0 + run.count, picture_.width());
-        if (row >= 0 && row < picture_.height() && from < to) {
-            copyRun(reinterpret_cast<QRgb*>(pixels + row * stride) + from,
-                    sprite.pixels.data() + run.first + (from - left - run.x0), to - from);
+    for (int n = 0; n < rows; ++n, from += sprite.width) {
+        const SpriteRow& row = sprite.rows[n];
+        const int first = std::max(left + row.first, 0);
+        const int end = std::min(left + row.first + row.count, pictureWidth_);
+        if (top + n >= 0 && top + n < pictureHeight_ && first < end) {
+            copyRun(pixels_ + (top + n) * stride_ + first, from + (first - left), end - first);
         }
     }
 }
@@ -241,42 +275,40 @@ void QtCanvas::Ellipse(int x1, int y1, int x2, int y2) {
     }
     const int w = x2 - x1;
     const int h = y2 - y1;
+    const SpriteKey key{SpriteKey::ellipse, std::int16_t(w), std::int16_t(h), pen_, brush_};
     Sprite* const sprite =
-        w <= largestSpriteEllipse && h <= largestSpriteEllipse
-            ? sprites_->find({SpriteKey::ellipse, std::int16_t(w), std::int16_t(h), pen_, brush_})
-            : nullptr;
-    if (sprite == nullptr) {
-        painter();
-        tools_->painted.Ellipse(x1, y1, x2, y2);
+        w <= largestSpriteEllipse && h <= largestSpriteEllipse ? sprites_->find(key) : nullptr;
+    if (sprite != nullptr && sprite->key.kind == SpriteKey::none) {
+        sprite->key = key;
+        // A flat ellipse reaches a little past the ends of its box.
+        const int reach = scale_.at(2 + std::max(w, h) / 2) + scale_.outline();
+        sprite->usable = makeSprite(*sprite, reach, scale_.at(w), scale_.at(h), [&](Canvas& canvas) {
+            canvas.setPenColour(pen_);
+            canvas.setBrushColour(brush_);
+            canvas.Ellipse(0, 0, w, h);
+        });
+    }
+    if (sprite == nullptr || !sprite->usable) {
+        painted().Ellipse(x1, y1, x2, y2);
         return;
     }
-    if (sprite->key.kind == SpriteKey::none) {
-        sprite->key = {SpriteKey::ellipse, std::int16_t(w), std::int16_t(h), pen_, brush_};
-        // A flat ellipse reaches a little past the ends of its box.
-        makeSprite(sprite->runs, sprite->pixels, sprite->extent, 2 + std::max(w, h) / 2, w, h,
-                   [&](Canvas& canvas) {
-                       canvas.setPenColour(pen_);
-                       canvas.setBrushColour(brush_);
-                       canvas.Ellipse(0, 0, w, h);
-                   });
-    }
-    copy(*sprite, x1, y1);
+    copy(*sprite, scale_.at(x1), scale_.at(y1));
 }
 
 // A car's sprite is anchored at its centre.
 void QtCanvas::uprightCar(int x, int y, int s, int c, ColourValue colour) {
-    Sprite* const sprite = sprites_->find({SpriteKey::car, std::int16_t(s), std::int16_t(c), colour, 0});
-    if (sprite == nullptr) {
+    const SpriteKey key{SpriteKey::car, std::int16_t(s), std::int16_t(c), colour, 0};
+    Sprite* const sprite = sprites_->find(key);
+    if (sprite != nullptr && sprite->key.kind == SpriteKey::none) {
+        sprite->key = key;
+        sprite->usable = makeSprite(*sprite, scale_.at(12) + scale_.outline(), 0, 0,
+                                    [&](Canvas& canvas) { canvas.uprightCar(0, 0, s, c, colour); });
+    }
+    if (sprite == nullptr || !sprite->usable) {
         Canvas::uprightCar(x, y, s, c, colour);
         return;
     }
-    if (sprite->key.kind == SpriteKey::none) {
-        sprite->key = {SpriteKey::car, std::int16_t(s), std::int16_t(c), colour, 0};
-        makeSprite(sprite->runs, sprite->pixels, sprite->extent, 12, 0, 0, [&](Canvas& canvas) {
-            canvas.uprightCar(0, 0, s, c, colour);
-        });
-    }
-    copy(*sprite, x, y);
+    copy(*sprite, scale_.at(x), scale_.at(y));
     pen_ = Colour::white - colour;
     brush_ = pen_;
 }

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "draw/canvas.h"
+#include "draw/device_scale.h"
 
 // The idea, in short. The canvas paints on a picture with a margin wider than any of the game's
 // shapes all round, and the window shows only the inner 500 x 300: no shape is ever cut while it
@@ -17,22 +18,32 @@
 // the picture, with its pens and brushes made once, so that a frame allocates nothing once each
 // shape has been seen. Shapes follow the box convention of Canvas, without antialiasing, pixel
 // for pixel as QPainter paints them. Text needs a QGuiApplication for its fonts; shapes do not.
+//
+// On a screen of several device pixels to each of the arena's, the picture has the screen's own
+// resolution and every shape is drawn at it by the rule of DeviceScale. A sprite is anchored at
+// its rounded corner (a car at its rounded centre) and keeps one device size wherever it lands.
 class QtCanvas final : public Canvas {
 public:
     static constexpr int width = 500;
     static constexpr int height = 300;
     // The ring, the largest of the game's shapes, is 40 pixels across. A shape larger than the
     // margin can still be cut by the outer edge of the picture.
-    static constexpr int margin = 48;
+    static constexpr int defaultMargin = 48;
 
-    // The picture starts blank (white), with a black pen and a white brush.
-    QtCanvas();
+    // The picture starts blank (white), at ratio 1, with a black pen and a white brush.
+    explicit QtCanvas(int margin = defaultMargin);
     ~QtCanvas() override;
     QtCanvas(const QtCanvas&) = delete;
     QtCanvas& operator=(const QtCanvas&) = delete;
 
-    // The inner 500 x 300 as drawn so far, for the window to show: the same image, over the same
-    // memory, for the whole life of the canvas. Copy it to keep a frame.
+    // From now on the picture has `ratio` device pixels to each arena pixel. A new ratio makes the
+    // picture and the sprites anew: the picture is blank until drawn again.
+    void setDevicePixelRatio(double ratio);
+    double devicePixelRatio() const { return scale_.ratio; }
+
+    // The inner arena as drawn so far, for the window to show, in device pixels with its device
+    // pixel ratio set: the same image, over the same memory, until the ratio changes. Copy it to
+    // keep a frame.
     const QImage& image() const {
         whiten();
         return inner_;
@@ -50,22 +61,32 @@ public:
 private:
     struct Sprite;
     struct Sprites;
-    struct Tools;
 
+    // Makes the blank picture, its inner view and an empty table of sprites at the current scale.
+    void makePicture();
     // The blank picture is whitened only when first drawn on or looked at: until then its memory
     // is never touched, and a window that shows no arena yet does not pay for it.
     void whiten() const;
-    // The painter, open on the picture and set to the current pen and brush.
-    QPainter& painter();
-    // Copies the sprite into the picture with its anchor at (x, y), in arena pixels.
+    // The painter's canvas, open on the picture and set to the current pen and brush.
+    Canvas& painted();
+    // Paints the shape into the sprite; false when its rows are not one run each.
+    template <typename Paint>
+    bool makeSprite(Sprite& sprite, int reach, int w, int h, const Paint& paint) const;
+    // Copies the sprite into the picture with its anchor at device pixel (x, y) of the arena.
     void copy(const Sprite& sprite, int x, int y);
 
+    int margin_;
+    DeviceScale scale_;
+    int deviceMargin_ = 0;
     mutable QImage picture_;  // the arena and its margin
     QImage inner_;            // the arena, over the picture's memory
-    mutable bool white_ = false;
+    mutable QRgb* pixels_ = nullptr;  // the picture's pixels, once whitened
+    qsizetype stride_ = 0;            // pixels from one row of the picture to the next
+    int pictureWidth_ = 0;
+    int pictureHeight_ = 0;
     ColourValue pen_ = Colour::black;
     ColourValue brush_ = Colour::white;
     QPainter painter_;
-    std::unique_ptr<Tools> tools_;
+    std::unique_ptr<Canvas> painterCanvas_;
     std::unique_ptr<Sprites> sprites_;
 };

@@ -3,6 +3,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 #include "draw/qt_canvas.h"
 
 class ArenaPicture final : public QWidget {
@@ -13,11 +15,14 @@ public:
     const QImage& image() const { return canvas_.image(); }
     // Something was drawn: show it. The picture stays blank until the first drawing.
     void drawn();
+    // How to draw the arena again, once its picture has been remade for a screen of another scale.
+    void setRedraw(std::function<void(Canvas&)> redraw) { redraw_ = std::move(redraw); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     QtCanvas canvas_;
+    std::function<void(Canvas&)> redraw_;
     bool everDrawn_ = false;
 };

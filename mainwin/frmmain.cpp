@@ -48,6 +48,12 @@ TFrmmain::TFrmmain(const std::string& padLibrary)
 
     picarena = new ArenaPicture(this);
     picarena->move(30, 110);
+    picarena->setRedraw([this](Canvas& canvas) {
+        display(game_.state(), canvas);
+        if (bannerShown_) {
+            drawPauseBanner(canvas);
+        }
+    });
 
     Btnnew = new SpeedButton("New Game (F2)", this);
     Btnnew->setGeometry(30, 50, 91, 22);
@@ -120,12 +126,16 @@ void TFrmmain::pause1(PauseMode mode) {
     }
     if (!Tmrgo->isActive()) {
         // The banner stays until the next tick redraws the arena.
-        Canvas& canvas = picarena->canvas();
-        canvas.setBrushColour(Colour::yellow);
-        canvas.textOut(50, 100, "Game Paused", "msserif", 50,
-                       toColourValue(palette().color(QPalette::WindowText)));
+        bannerShown_ = true;
+        drawPauseBanner(picarena->canvas());
         picarena->drawn();
     }
+}
+
+void TFrmmain::drawPauseBanner(Canvas& canvas) const {
+    canvas.setBrushColour(Colour::yellow);
+    canvas.textOut(50, 100, "Game Paused", "msserif", 50,
+                   toColourValue(palette().color(QPalette::WindowText)));
 }
 
 void TFrmmain::FormKeyDown(int key) {
@@ -203,6 +213,7 @@ void TFrmmain::startTick() {
 }
 
 void TFrmmain::redraw() {
+    bannerShown_ = false;
     display(game_.state(), picarena->canvas());
     picarena->drawn();
 }

@@ -83,6 +83,7 @@ private:
     void padKeyPressed(int key) override;
 
     void Dojob();
+    void drawPauseBanner(Canvas& canvas) const;
 
     TFrmhigh* Frmhigh_ = nullptr;
     EngineRandom random_;
@@ -90,4 +91,5 @@ private:
     ControlKeys keys_;
     Gamepads pads_;
     bool padsScheduled_ = false;
+    bool bannerShown_ = false;  // the pause banner is on the arena
 };

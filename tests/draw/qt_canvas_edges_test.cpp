@@ -3,10 +3,12 @@
 // larger picture and then cut.
 #include <QImage>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -26,11 +28,20 @@ namespace {
 // Wider than any shape below, the banner's text included.
 constexpr int wholeMargin = 200;
 
+// Both pictures are RGB32; rows are compared whole first, as almost all of them are equal.
 int differingPixels(const QImage& actual, const QImage& expected) {
+    if (actual.size() != expected.size()) {
+        return expected.width() * expected.height();
+    }
     int wrong = 0;
     for (int y = 0; y < expected.height(); ++y) {
+        const auto* const a = reinterpret_cast<const QRgb*>(actual.constScanLine(y));
+        const auto* const e = reinterpret_cast<const QRgb*>(expected.constScanLine(y));
+        if (std::equal(e, e + expected.width(), a)) {
+            continue;
+        }
         for (int x = 0; x < expected.width(); ++x) {
-            wrong += actual.pixel(x, y) != expected.pixel(x, y);
+            wrong += a[x] != e[x];
         }
     }
     return wrong;
@@ -148,9 +159,39 @@ constexpr std::array<EdgePlace, 4> edges{{{"left", 0, 150, true},
                                           {"top", 250, 0, false},
                                           {"bottom", 250, 300, false}}};
 
-// Every kind at every heading, its centre at offsets -12 to 12 from each edge: the cases whose
+// The shapes painted whole and then cut: at 1x the plain way, and at a device pixel ratio by the
+// canvas itself at that ratio, both on a picture with a margin wide enough that nothing is cut.
+class WholeShapes {
+public:
+    explicit WholeShapes(double ratio) {
+        if (ratio == 1) {
+            plain_.emplace(wholeMargin);
+        } else {
+            scaled_.emplace(wholeMargin);
+            scaled_->setDevicePixelRatio(ratio);
+        }
+    }
+    Canvas& canvas() { return plain_ ? static_cast<Canvas&>(*plain_) : *scaled_; }
+    QImage image() const { return plain_ ? plain_->image() : scaled_->image(); }
+
+private:
+    std::optional<ReferenceCanvas> plain_;
+    std::optional<QtCanvas> scaled_;
+};
+
+// Whitens the whole picture, margin and all, so that a case starts from what a new canvas shows.
+void blank(Canvas& canvas) {
+    canvas.setPenColour(Colour::white);
+    canvas.setBrushColour(Colour::white);
+    canvas.Rectangle(-wholeMargin, -wholeMargin, 500 + wholeMargin, 300 + wholeMargin);
+}
+
+// Every kind at every heading, its centre at offsets -12 to 12 across each edge: the cases whose
 // picture differs from the shape painted whole, by kind.
-TEST(QtCanvasEdges, ShapesCutByEachEdgeAreTheWholeShapeCut) {
+void expectShapesCutCleanly(double ratio) {
+    QtCanvas canvas;
+    canvas.setDevicePixelRatio(ratio);
+    WholeShapes whole(ratio);
     for (const ShapeKind& kind : shapeKinds()) {
         int cases = 0;
         int wrongCases = 0;
@@ -161,10 +202,10 @@ TEST(QtCanvasEdges, ShapesCutByEachEdgeAreTheWholeShapeCut) {
                 for (int offset = -12; offset <= 12; ++offset) {
                     const int x = edge.x + (edge.horizontal ? offset : 0);
                     const int y = edge.y + (edge.horizontal ? 0 : offset);
-                    QtCanvas canvas;
-                    ReferenceCanvas whole(wholeMargin);
+                    blank(canvas);
+                    blank(whole.canvas());
                     kind.draw(canvas, x, y, heading);
-                    kind.draw(whole, x, y, heading);
+                    kind.draw(whole.canvas(), x, y, heading);
                     const int wrong = differingPixels(canvas.image(), whole.image());
                     ++cases;
                     if (wrong > 0) {
@@ -178,10 +219,20 @@ TEST(QtCanvasEdges, ShapesCutByEachEdgeAreTheWholeShapeCut) {
                 }
             }
         }
-        std::cout << kind.name << ": " << wrongCases << " of " << cases << " cases differ ("
-                  << wrongPixels << " pixels)\n";
-        EXPECT_EQ(wrongCases, 0) << kind.name << ": " << wrongCases << " of " << cases
-                                 << " cases differ" << firstWrong.str();
+        std::cout << "at " << ratio << "x, " << kind.name << ": " << wrongCases << " of " << cases
+                  << " cases differ (" << wrongPixels << " pixels)\n";
+        EXPECT_EQ(wrongCases, 0) << "at " << ratio << "x, " << kind.name << ": " << wrongCases
+                                 << " of " << cases << " cases differ" << firstWrong.str();
+    }
+}
+
+TEST(QtCanvasEdges, ShapesCutByEachEdgeAreTheWholeShapeCut) {
+    expectShapesCutCleanly(1);
+}
+
+TEST(QtCanvasEdges, ShapesCutByEachEdgeAreTheWholeShapeCutAtEveryScale) {
+    for (const double ratio : {1.25, 1.5, 2.0}) {
+        expectShapesCutCleanly(ratio);
     }
 }
 

@@ -44,9 +44,9 @@ TEST(NoAllocationTest, LongPlayAllocatesNothingPerTick) {
     EXPECT_EQ(allocations.load(), 0);
 }
 
-// Once the canvas has seen each shape, repainting allocates nothing: every frame of a long game,
-// and the shapes a game seldom draws (cars cut by every edge, the player's car slanted across
-// one, a full field with ring and ball).
+// Once the canvas has seen each shape, repainting allocates nothing, at any device pixel ratio:
+// every frame of a long game, and the shapes a game seldom draws (cars cut by every edge, the
+// player's car slanted across one, a full field with ring and ball).
 TEST(NoAllocationTest, RepaintingTheArenaAllocatesNothingOnceWarm) {
     std::vector<TGameState> frames;
     HeadlessGame game(42);
@@ -74,16 +74,20 @@ TEST(NoAllocationTest, RepaintingTheArenaAllocatesNothingOnceWarm) {
     }
     frames.push_back(full);
 
-    QtCanvas canvas;
-    for (const TGameState& frame : frames) {
-        display(frame, canvas);
+    // On screens of every scale: the sprites are made at each ratio's own resolution.
+    for (const double ratio : {1.0, 1.25, 1.5, 2.0}) {
+        QtCanvas canvas;
+        canvas.setDevicePixelRatio(ratio);
+        for (const TGameState& frame : frames) {
+            display(frame, canvas);
+        }
+        allocations = 0;
+        counting = true;
+        for (const TGameState& frame : frames) {
+            display(frame, canvas);
+        }
+        counting = false;
+        EXPECT_EQ(allocations.load(), 0) << "at ratio " << ratio;
     }
-    allocations = 0;
-    counting = true;
-    for (const TGameState& frame : frames) {
-        display(frame, canvas);
-    }
-    counting = false;
     EXPECT_GT(game.summary().highestLevel, 1);
-    EXPECT_EQ(allocations.load(), 0);
 }
