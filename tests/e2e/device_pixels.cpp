@@ -97,10 +97,12 @@ std::vector<QSize> wholeCarSizes(const QImage& window, const QRect& field) {
     return sizes;
 }
 
+int toDevice(int logical, double ratio) { return static_cast<int>(std::lround(logical * ratio)); }
+
 QSize carDeviceSize(double ratio, bool horizontal) {
-    const int outline = std::max(1, static_cast<int>(std::lround(ratio)));
-    const int across = static_cast<int>(std::lround(8 * ratio)) + outline;
-    const int along = static_cast<int>(std::lround(16 * ratio)) + outline;
+    const int outline = std::max(1, toDevice(1, ratio));
+    const int across = toDevice(8, ratio) + outline;
+    const int along = toDevice(16, ratio) + outline;
     return horizontal ? QSize(along, across) : QSize(across, along);
 }
 

@@ -17,6 +17,9 @@ std::optional<QRect> yellowField(const QImage& window);
 // holds no other car's colour.
 std::vector<QSize> wholeCarSizes(const QImage& window, const QRect& field);
 
+// Where a length or coordinate of the window's logical pixels lands in device pixels.
+int toDevice(int logical, double ratio);
+
 // The device size of a computer car at a device pixel ratio: its body of 8 x 16 arena pixels
 // lands on 8r x 16r device pixels, and its outline of max(1, round(r)) adds its width once.
 QSize carDeviceSize(double ratio, bool horizontal);

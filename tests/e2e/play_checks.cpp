@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cmath>
 #include <map>
 #include <utility>
 
@@ -44,8 +43,8 @@ std::string expectOneCarSizePerOrientation(const GrabWindow& grab, const PressKe
     // The "lives = 3" label at (170, 80) of the window, as the first shot of each game shows it:
     // a crash changes it. After one the cars stand still for a second, so a shot every half
     // second sees it before the next.
-    const auto device = [ratio](int v) { return static_cast<int>(std::lround(v * ratio)); };
-    const QRect livesLabel(device(170), device(80), device(76), device(20));
+    const QRect livesLabel(toDevice(170, ratio), toDevice(80, ratio), toDevice(76, ratio),
+                           toDevice(20, ratio));
     std::optional<QImage> fullLives;
     const auto text = [](const QSize& s) {
         return std::to_string(s.width()) + "x" + std::to_string(s.height());
@@ -101,8 +100,8 @@ int expectPauseBannerAtDeviceResolution(const GrabWindow& grab, const PressKey& 
                                         double ratio) {
     // The upper part of "Game Paused", written from (50, 100) of the arena, above the player's car.
     const auto bannerBox = [ratio](const QRect& field) {
-        const auto device = [ratio](int v) { return static_cast<int>(std::lround(v * ratio)); };
-        return QRect(field.left() + device(45), field.top() + device(95), device(440), device(43));
+        return QRect(field.left() + toDevice(45, ratio), field.top() + toDevice(95, ratio),
+                     toDevice(440, ratio), toDevice(43, ratio));
     };
     const auto ink = [&](const QImage& window) {
         const std::optional<QRect> field = yellowField(window);
