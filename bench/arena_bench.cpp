@@ -20,8 +20,9 @@ FullField warmField() {
     return field;
 }
 
-void BM_Floor(benchmark::State& bench) {
-    QImage image(QtCanvas::width, QtCanvas::height, QImage::Format_RGB32);
+// One fill of the arena's picture at `ratio` device pixels to each arena pixel.
+void fillFloor(benchmark::State& bench, int ratio) {
+    QImage image(QtCanvas::width * ratio, QtCanvas::height * ratio, QImage::Format_RGB32);
     const uint yellow = qRgb(255, 255, 0);
     for (auto _ : bench) {
         image.fill(yellow);
@@ -29,7 +30,17 @@ void BM_Floor(benchmark::State& bench) {
         benchmark::ClobberMemory();
     }
 }
+
+void BM_Floor(benchmark::State& bench) {
+    fillFloor(bench, 1);
+}
 BENCHMARK(BM_Floor);
+
+// The floor on a screen of twice the resolution: 1000 x 600.
+void BM_Floor2x(benchmark::State& bench) {
+    fillFloor(bench, 2);
+}
+BENCHMARK(BM_Floor2x);
 
 void BM_Tick(benchmark::State& bench) {
     FullField field = warmField();
@@ -43,16 +54,26 @@ void BM_Tick(benchmark::State& bench) {
 }
 BENCHMARK(BM_Tick);
 
-void BM_Display(benchmark::State& bench) {
+void repaint(benchmark::State& bench, double ratio) {
     const FullField field = warmField();
     QtCanvas canvas;
+    canvas.setDevicePixelRatio(ratio);
     for (auto _ : bench) {
         display(field.state(), canvas);
         benchmark::DoNotOptimize(canvas.image().constBits());
         benchmark::ClobberMemory();
     }
 }
+
+void BM_Display(benchmark::State& bench) {
+    repaint(bench, 1);
+}
 BENCHMARK(BM_Display);
+
+void BM_Display2x(benchmark::State& bench) {
+    repaint(bench, 2);
+}
+BENCHMARK(BM_Display2x);
 
 void BM_TickAndDisplay(benchmark::State& bench) {
     FullField field = warmField();

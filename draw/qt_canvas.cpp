@@ -174,13 +174,25 @@ void QtCanvas::Rectangle(int x1, int y1, int x2, int y2) {
     painter_.fillRect(QRect(left, bottom - o, right - left, o), pen);
     const int from = std::max(top + o + deviceMargin_, 0);
     const int to = std::min(bottom - o + deviceMargin_, pictureHeight_);
-    for (const int side : {left, right - o}) {
-        const int first = std::max(side + deviceMargin_, 0);
-        const int last = std::min(side + o + deviceMargin_, pictureWidth_);
-        QRgb* row = pixels_ + from * stride_;
-        for (int y = from; y < to; ++y, row += stride_) {
-            for (int x = first; x < last; ++x) {
-                row[x] = toQRgb(pen_);
+    const int leftSide = left + deviceMargin_;
+    const int rightSide = right - o + deviceMargin_;
+    const QRgb colour = toQRgb(pen_);
+    if (leftSide >= 0 && rightSide + o <= pictureWidth_) {
+        for (QRgb* row = pixels_ + from * stride_; row < pixels_ + to * stride_; row += stride_) {
+            for (int n = 0; n < o; ++n) {
+                row[leftSide + n] = colour;
+                row[rightSide + n] = colour;
+            }
+        }
+        return;
+    }
+    // Only beyond the margin does the picture's edge cut a side.
+    for (int y = from; y < to; ++y) {
+        for (int n = 0; n < o; ++n) {
+            for (const int x : {leftSide + n, rightSide + n}) {
+                if (x >= 0 && x < pictureWidth_) {
+                    pixels_[y * stride_ + x] = colour;
+                }
             }
         }
     }
