@@ -91,6 +91,19 @@ protected:
             }
         }
     }
+
+    // Waits for the game's main window and gives it the keyboard; its first picture from grim
+    // gives its size in device pixels.
+    static void focusMainWindow(WaylandSession& session, std::optional<long long>& window) {
+        window = session.waitForWindow("Veltrix", {}, 20s);
+        ASSERT_TRUE(window.has_value()) << "the main window never showed; shown: "
+                                        << session.describeShown();
+        session.focus(*window);
+        const QImage first = session.grab(*window);
+        ASSERT_FALSE(first.isNull()) << "grim took no picture";
+        step("window " + std::to_string(first.width()) + "x" + std::to_string(first.height()) +
+             " device pixels");
+    }
 };
 
 }  // namespace
@@ -101,14 +114,9 @@ TEST_F(WaylandPlayTest, AGameFromStartToANameInTheScoreFile) {
     ASSERT_TRUE(session.ok()) << session.failure();
     std::optional<ChildProcess> game;
     const fs::path play = startGame(session, game);
-    const auto mainWindow = session.waitForWindow("Veltrix", {}, 20s);
-    ASSERT_TRUE(mainWindow.has_value()) << "the main window never showed; shown: "
-                                        << session.describeShown();
-    session.focus(*mainWindow);
+    std::optional<long long> mainWindow;
+    ASSERT_NO_FATAL_FAILURE(focusMainWindow(session, mainWindow));
     const auto grabMain = [&] { return session.grab(*mainWindow); };
-    const QImage first = grabMain();
-    ASSERT_FALSE(first.isNull()) << "grim took no picture";
-    step("window " + std::to_string(first.width()) + "x" + std::to_string(first.height()));
 
     step("F2");
     const int yellow = expectNewGameArena(grabMain, [&] { session.keys({"-k", "F2"}); });
@@ -172,15 +180,9 @@ TEST_F(WaylandPlayTest, AtOutputScale2CarsKeepOneSizeAndTheBannerIsCrisp) {
     ASSERT_TRUE(session.ok()) << session.failure();
     std::optional<ChildProcess> game;
     startGame(session, game);
-    const auto mainWindow = session.waitForWindow("Veltrix", {}, 20s);
-    ASSERT_TRUE(mainWindow.has_value()) << "the main window never showed; shown: "
-                                        << session.describeShown();
-    session.focus(*mainWindow);
+    std::optional<long long> mainWindow;
+    ASSERT_NO_FATAL_FAILURE(focusMainWindow(session, mainWindow));
     const auto grabMain = [&] { return session.grab(*mainWindow); };
-    const QImage first = grabMain();
-    ASSERT_FALSE(first.isNull()) << "grim took no picture";
-    step("window " + std::to_string(first.width()) + "x" + std::to_string(first.height()) +
-         " device pixels");
 
     step("F2, then P");
     session.keys({"-k", "F2"});
