@@ -15,6 +15,4 @@ struct DeviceScale {
         return ratio == 1 ? v : static_cast<int>(std::floor(v * ratio + 0.5));
     }
     int outline() const { return std::max(1, static_cast<int>(std::lround(ratio))); }
-
-    bool operator==(const DeviceScale&) const = default;
 };

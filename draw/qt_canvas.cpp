@@ -2,10 +2,13 @@
 // one painter.
 #include "draw/qt_canvas.h"
 
+#include <QRect>
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "draw/painter_canvas.h"
@@ -18,18 +21,6 @@ constexpr int dotsPerMeter = 3780;
 
 // Ellipses up to this size either way are sprites: the ball, the ring and the cars' markers are.
 constexpr int largestSpriteEllipse = 48;
-
-// What a sprite is of: an ellipse of a size (a, b) in two colours, or a computer car heading
-// (a, b) = (s, c) in one.
-struct SpriteKey {
-    enum Kind : std::uint8_t { none, ellipse, car } kind = none;
-    std::int16_t a = 0;
-    std::int16_t b = 0;
-    ColourValue pen = 0;
-    ColourValue brush = 0;
-
-    bool operator==(const SpriteKey&) const = default;
-};
 
 // The drawn pixels of one row of a sprite: every shape the game draws is convex, one run a row.
 struct SpriteRow {
@@ -53,6 +44,18 @@ void copyRun(QRgb* to, const QRgb* from, int count) {
 }
 
 }  // namespace
+
+// What a sprite is of: an ellipse of a size (a, b) in two colours, or a computer car heading
+// (a, b) = (s, c) in one.
+struct QtCanvas::SpriteKey {
+    enum Kind : std::uint8_t { none, ellipse, car } kind = none;
+    std::int16_t a = 0;
+    std::int16_t b = 0;
+    ColourValue pen = 0;
+    ColourValue brush = 0;
+
+    bool operator==(const SpriteKey&) const = default;
+};
 
 // A shape painted once: a box of pixels around its anchor, and the run of each row to copy.
 struct QtCanvas::Sprite {
@@ -172,28 +175,22 @@ void QtCanvas::Rectangle(int x1, int y1, int x2, int y2) {
     painter_.fillRect(QRect(left, top + o, right - left, bottom - top - 2 * o),
                       QColor::fromRgb(toQRgb(brush_)));
     painter_.fillRect(QRect(left, bottom - o, right - left, o), pen);
+    // Each side's columns, cut by the picture's edge only beyond the margin.
+    const auto columns = [&](int side) {
+        return std::pair{std::max(side + deviceMargin_, 0),
+                         std::min(side + o + deviceMargin_, pictureWidth_)};
+    };
+    const auto [leftFrom, leftTo] = columns(left);
+    const auto [rightFrom, rightTo] = columns(right - o);
+    const QRgb colour = toQRgb(pen_);
     const int from = std::max(top + o + deviceMargin_, 0);
     const int to = std::min(bottom - o + deviceMargin_, pictureHeight_);
-    const int leftSide = left + deviceMargin_;
-    const int rightSide = right - o + deviceMargin_;
-    const QRgb colour = toQRgb(pen_);
-    if (leftSide >= 0 && rightSide + o <= pictureWidth_) {
-        for (QRgb* row = pixels_ + from * stride_; row < pixels_ + to * stride_; row += stride_) {
-            for (int n = 0; n < o; ++n) {
-                row[leftSide + n] = colour;
-                row[rightSide + n] = colour;
-            }
+    for (QRgb* row = pixels_ + from * stride_; row < pixels_ + to * stride_; row += stride_) {
+        for (int x = leftFrom; x < leftTo; ++x) {
+            row[x] = colour;
         }
-        return;
-    }
-    // Only beyond the margin does the picture's edge cut a side.
-    for (int y = from; y < to; ++y) {
-        for (int n = 0; n < o; ++n) {
-            for (const int x : {leftSide + n, rightSide + n}) {
-                if (x >= 0 && x < pictureWidth_) {
-                    pixels_[y * stride_ + x] = colour;
-                }
-            }
+        for (int x = rightFrom; x < rightTo; ++x) {
+            row[x] = colour;
         }
     }
 }
@@ -281,26 +278,35 @@ void QtCanvas::copy(const Sprite& sprite, int x, int y) {
     }
 }
 
+template <typename Paint>
+const QtCanvas::Sprite* QtCanvas::spriteOf(const SpriteKey& key, int reach, int w, int h,
+                                           const Paint& paint) {
+    Sprite* const sprite = sprites_->find(key);
+    if (sprite != nullptr && sprite->key.kind == SpriteKey::none) {
+        sprite->key = key;
+        sprite->usable = makeSprite(*sprite, reach, w, h, paint);
+    }
+    return sprite != nullptr && sprite->usable ? sprite : nullptr;
+}
+
 void QtCanvas::Ellipse(int x1, int y1, int x2, int y2) {
     if (x2 <= x1 || y2 <= y1) {
         return;
     }
     const int w = x2 - x1;
     const int h = y2 - y1;
-    const SpriteKey key{SpriteKey::ellipse, std::int16_t(w), std::int16_t(h), pen_, brush_};
-    Sprite* const sprite =
-        w <= largestSpriteEllipse && h <= largestSpriteEllipse ? sprites_->find(key) : nullptr;
-    if (sprite != nullptr && sprite->key.kind == SpriteKey::none) {
-        sprite->key = key;
+    const Sprite* sprite = nullptr;
+    if (w <= largestSpriteEllipse && h <= largestSpriteEllipse) {
         // A flat ellipse reaches a little past the ends of its box.
         const int reach = scale_.at(2 + std::max(w, h) / 2) + scale_.outline();
-        sprite->usable = makeSprite(*sprite, reach, scale_.at(w), scale_.at(h), [&](Canvas& canvas) {
-            canvas.setPenColour(pen_);
-            canvas.setBrushColour(brush_);
-            canvas.Ellipse(0, 0, w, h);
-        });
+        sprite = spriteOf({SpriteKey::ellipse, std::int16_t(w), std::int16_t(h), pen_, brush_},
+                          reach, scale_.at(w), scale_.at(h), [&](Canvas& canvas) {
+                              canvas.setPenColour(pen_);
+                              canvas.setBrushColour(brush_);
+                              canvas.Ellipse(0, 0, w, h);
+                          });
     }
-    if (sprite == nullptr || !sprite->usable) {
+    if (sprite == nullptr) {
         painted().Ellipse(x1, y1, x2, y2);
         return;
     }
@@ -309,14 +315,11 @@ void QtCanvas::Ellipse(int x1, int y1, int x2, int y2) {
 
 // A car's sprite is anchored at its centre.
 void QtCanvas::uprightCar(int x, int y, int s, int c, ColourValue colour) {
-    const SpriteKey key{SpriteKey::car, std::int16_t(s), std::int16_t(c), colour, 0};
-    Sprite* const sprite = sprites_->find(key);
-    if (sprite != nullptr && sprite->key.kind == SpriteKey::none) {
-        sprite->key = key;
-        sprite->usable = makeSprite(*sprite, scale_.at(12) + scale_.outline(), 0, 0,
-                                    [&](Canvas& canvas) { canvas.uprightCar(0, 0, s, c, colour); });
-    }
-    if (sprite == nullptr || !sprite->usable) {
+    const Sprite* const sprite =
+        spriteOf({SpriteKey::car, std::int16_t(s), std::int16_t(c), colour, 0},
+                 scale_.at(12) + scale_.outline(), 0, 0,
+                 [&](Canvas& canvas) { canvas.uprightCar(0, 0, s, c, colour); });
+    if (sprite == nullptr) {
         Canvas::uprightCar(x, y, s, c, colour);
         return;
     }

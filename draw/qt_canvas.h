@@ -59,6 +59,7 @@ public:
                  ColourValue textColour) override;
 
 private:
+    struct SpriteKey;
     struct Sprite;
     struct Sprites;
 
@@ -69,6 +70,10 @@ private:
     void whiten() const;
     // The painter's canvas, open on the picture and set to the current pen and brush.
     Canvas& painted();
+    // The sprite of the key, painted by `paint` the first time; nothing when the table is full or
+    // the shape's rows are not one run each, and the shape goes through the painter.
+    template <typename Paint>
+    const Sprite* spriteOf(const SpriteKey& key, int reach, int w, int h, const Paint& paint);
     // Paints the shape into the sprite; false when its rows are not one run each.
     template <typename Paint>
     bool makeSprite(Sprite& sprite, int reach, int w, int h, const Paint& paint) const;
