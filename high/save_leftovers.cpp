@@ -3,10 +3,8 @@
 
 #include <cerrno>
 #include <charconv>
-#include <memory>
+#include <vector>
 
-#include <dirent.h>
-#include <signal.h>
 #include <unistd.h>
 
 #include "high/file_path.h"
@@ -26,9 +24,9 @@ pid_t leftoverPid(const std::string& name, const std::string& prefix) {
     return ec == std::errc() && end == last && pid > 0 ? pid : 0;
 }
 
-// A process we may not signal (EPERM) is still there.
-bool processGone(pid_t pid) {
-    return ::kill(pid, 0) != 0 && errno == ESRCH;
+// A process we may not signal (EPERM) is still there, and so is one we could not ask about.
+bool processGone(ScoreFileOps& ops, pid_t pid) {
+    return ops.probeProcess(pid) != 0 && errno == ESRCH;
 }
 
 }  // namespace
@@ -37,16 +35,14 @@ void removeLeftoverSaves(ScoreFileOps& ops, const std::string& path) {
     const std::string folder = folderPrefix(path);
     std::string prefix = newFilePath(path.substr(folder.size()), 0);
     prefix.pop_back();  // the name up to the pid
-    const std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(folderOf(path).c_str()), ::closedir);
-    if (!dir) {
+    std::vector<std::string> names;
+    if (ops.listFolder(folderOf(path), names) != 0) {
         return;  // tidying up is a courtesy; the table itself is saved
     }
-    const int savedErrno = errno;
-    while (const dirent* entry = ::readdir(dir.get())) {
-        const pid_t pid = leftoverPid(entry->d_name, prefix);
-        if (pid != 0 && pid != ::getpid() && processGone(pid)) {
-            ops.remove(folder + entry->d_name);
+    for (const std::string& name : names) {
+        const pid_t pid = leftoverPid(name, prefix);
+        if (pid != 0 && pid != ::getpid() && processGone(ops, pid)) {
+            ops.remove(folder + name);
         }
     }
-    errno = savedErrno;
 }

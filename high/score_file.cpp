@@ -17,54 +17,60 @@
 
 namespace {
 
-// Reads until count bytes or the end of the file; -1 with errno on failure.
-ssize_t readFully(ScoreFileOps& ops, int fd, std::uint8_t* buf, std::size_t count) {
-    std::size_t got = 0;
-    while (got < count) {
-        const ssize_t n = ops.read(fd, buf + got, count - got);
+// Each helper returns the error that stopped it. The seam's calls leave theirs in errno, which is
+// read at once, before any other call (a close, a remove) can change it.
+int errorOf(long long result) {
+    return result < 0 ? errno : 0;
+}
+
+[[noreturn]] void fail(int err) {
+    throw ScoreFileError::fromErrno(err);
+}
+
+struct ReadResult {
+    std::size_t got = 0;  // fewer than asked at the end of the file
+    int err = 0;
+};
+
+// Reads until count bytes or the end of the file.
+ReadResult readFully(ScoreFileOps& ops, int fd, std::uint8_t* buf, std::size_t count) {
+    ReadResult result;
+    while (result.got < count) {
+        const ssize_t n = ops.read(fd, buf + result.got, count - result.got);
         if (n < 0) {
-            if (errno == EINTR) {
+            const int err = errno;
+            if (err == EINTR) {
                 continue;
             }
-            return -1;
+            result.err = err;
+            return result;
         }
         if (n == 0) {
             break;
         }
-        got += static_cast<std::size_t>(n);
+        result.got += static_cast<std::size_t>(n);
     }
-    return static_cast<ssize_t>(got);
+    return result;
 }
 
-// A write that takes nothing means the disk has no room left.
-bool writeFully(ScoreFileOps& ops, int fd, const std::uint8_t* buf, std::size_t count) {
+// Writes all count bytes. A write that takes nothing means the disk has no room left.
+int writeFully(ScoreFileOps& ops, int fd, const std::uint8_t* buf, std::size_t count) {
     std::size_t put = 0;
     while (put < count) {
         const ssize_t n = ops.write(fd, buf + put, count - put);
         if (n < 0) {
-            if (errno == EINTR) {
+            const int err = errno;
+            if (err == EINTR) {
                 continue;
             }
-            return false;
+            return err;
         }
         if (n == 0) {
-            errno = ENOSPC;
-            return false;
+            return ENOSPC;
         }
         put += static_cast<std::size_t>(n);
     }
-    return true;
-}
-
-// The file is already failing; its error is the one to report, not the close's.
-void closeQuietly(ScoreFileOps& ops, int fd) {
-    const int saved = errno;
-    ops.close(fd);
-    errno = saved;
-}
-
-[[noreturn]] void failWithErrno() {
-    throw ScoreFileError::fromErrno(errno);
+    return 0;
 }
 
 constexpr std::size_t tableBytes = tableLength * recordSize;
@@ -73,24 +79,7 @@ using TableBytes = std::array<std::uint8_t, tableBytes>;
 // Removes the new file and raises the error that stopped the save.
 [[noreturn]] void abandonSave(ScoreFileOps& ops, const std::string& tempPath, int err) {
     ops.remove(tempPath);
-    throw ScoreFileError::fromErrno(err);
-}
-
-// A table the player has made a symbolic link is saved where the link points, so the link
-// stays a link. Whatever stops the walk (no such file, a missing folder) is left for the
-// save's own steps to report.
-std::string followLinks(ScoreFileOps& ops, const std::string& path) {
-    constexpr int maxLinks = 40;  // as the kernel allows before ELOOP
-    std::string current = path;
-    for (int i = 0; i < maxLinks; ++i) {
-        std::string target;
-        if (ops.readLink(current, target) != 0) {
-            return current;
-        }
-        current = !target.empty() && target.front() == '/' ? target : folderPrefix(current) + target;
-    }
-    errno = ELOOP;
-    failWithErrno();
+    fail(err);
 }
 
 struct OldFile {
@@ -103,18 +92,19 @@ struct OldFile {
 OldFile probeOldFile(ScoreFileOps& ops, const std::string& path) {
     const int fd = ops.openExisting(path, O_WRONLY);
     if (fd < 0) {
-        if (errno == ENOENT) {
+        const int err = errno;
+        if (err == ENOENT) {
             return {};
         }
-        failWithErrno();
+        fail(err);
     }
     struct stat st {};
-    if (ops.status(fd, st) != 0) {
-        closeQuietly(ops, fd);
-        failWithErrno();
+    if (const int err = errorOf(ops.status(fd, st)); err != 0) {
+        ops.close(fd);  // the status's error is the one to report, not the close's
+        fail(err);
     }
-    if (ops.close(fd) != 0) {
-        failWithErrno();
+    if (const int err = errorOf(ops.close(fd)); err != 0) {
+        fail(err);
     }
     return {true, static_cast<mode_t>(st.st_mode & 07777)};
 }
@@ -122,14 +112,12 @@ OldFile probeOldFile(ScoreFileOps& ops, const std::string& path) {
 // Puts back what a failed rewrite in place overwrote, as far as the file still lets us.
 void restoreQuietly(ScoreFileOps& ops, int fd, const TableBytes& old, std::size_t oldLength,
                     off_t oldSize) {
-    const int saved = errno;
-    if (ops.seek(fd, 0) == 0 && writeFully(ops, fd, old.data(), oldLength)) {
+    if (ops.seek(fd, 0) == 0 && writeFully(ops, fd, old.data(), oldLength) == 0) {
         if (oldSize < static_cast<off_t>(tableBytes)) {
             ops.truncate(fd, oldSize);
         }
         ops.flush(fd);
     }
-    errno = saved;
 }
 
 // The directory refuses new files, so the old file is overwritten where it lies. That cannot be
@@ -139,28 +127,44 @@ void restoreQuietly(ScoreFileOps& ops, int fd, const TableBytes& old, std::size_
 void rewriteInPlace(ScoreFileOps& ops, const std::string& path, const TableBytes& bytes) {
     const int fd = ops.openExisting(path, O_RDWR);
     if (fd < 0) {
-        failWithErrno();
+        fail(errno);
     }
     struct stat st {};
     TableBytes old{};
-    const ssize_t oldLength = ops.status(fd, st) == 0 ? readFully(ops, fd, old.data(), old.size()) : -1;
-    if (oldLength < 0) {
-        closeQuietly(ops, fd);
-        failWithErrno();
+    ReadResult oldRead;
+    oldRead.err = errorOf(ops.status(fd, st));
+    if (oldRead.err == 0) {
+        oldRead = readFully(ops, fd, old.data(), old.size());
     }
-    if (ops.seek(fd, 0) != 0 || !writeFully(ops, fd, bytes.data(), bytes.size()) || ops.flush(fd) != 0) {
-        restoreQuietly(ops, fd, old, static_cast<std::size_t>(oldLength), st.st_size);
-        closeQuietly(ops, fd);
-        failWithErrno();
+    if (oldRead.err != 0) {
+        ops.close(fd);
+        fail(oldRead.err);
+    }
+    int err = ops.seek(fd, 0) == 0 ? 0 : errno;
+    if (err == 0) {
+        err = writeFully(ops, fd, bytes.data(), bytes.size());
+    }
+    if (err == 0) {
+        err = errorOf(ops.flush(fd));
+    }
+    if (err != 0) {
+        restoreQuietly(ops, fd, old, oldRead.got, st.st_size);
+        ops.close(fd);
+        fail(err);
     }
     // Bytes past the tenth record are never read; a save leaves a table of exactly ten.
-    if (st.st_size > static_cast<off_t>(tableBytes) &&
-        (ops.truncate(fd, static_cast<off_t>(tableBytes)) != 0 || ops.flush(fd) != 0)) {
-        closeQuietly(ops, fd);
-        failWithErrno();
+    if (st.st_size > static_cast<off_t>(tableBytes)) {
+        err = errorOf(ops.truncate(fd, static_cast<off_t>(tableBytes)));
+        if (err == 0) {
+            err = errorOf(ops.flush(fd));
+        }
+        if (err != 0) {
+            ops.close(fd);
+            fail(err);
+        }
     }
-    if (ops.close(fd) != 0) {
-        failWithErrno();
+    if (const int closeErr = errorOf(ops.close(fd)); closeErr != 0) {
+        fail(closeErr);
     }
 }
 
@@ -171,39 +175,61 @@ bool directoryRefused(int err) {
 }
 
 // Writes the new table beside the old file, flushes it, renames it over the old one and flushes
-// the directory, so the rename outlives a power cut. Returns false, with errno, when the
-// directory refused the new file.
+// the directory, so the rename outlives a power cut. False, with nothing written, when the
+// directory refused the new file; any other failure raises its error.
 bool replaceByRename(ScoreFileOps& ops, const std::string& path, const TableBytes& bytes,
                      const OldFile& old) {
     // One name per process, so two games in one directory never write the same new file.
     const std::string tempPath = newFilePath(path, ::getpid());
     const int fd = ops.createNew(tempPath);
     if (fd < 0) {
-        if (old.exists && directoryRefused(errno)) {
+        const int err = errno;
+        if (old.exists && directoryRefused(err)) {
             return false;
         }
-        failWithErrno();
+        fail(err);
     }
-    if ((old.exists && ops.setMode(fd, old.mode) != 0) ||
-        !writeFully(ops, fd, bytes.data(), bytes.size()) || ops.flush(fd) != 0) {
-        const int err = errno;
-        closeQuietly(ops, fd);
+    int err = old.exists ? errorOf(ops.setMode(fd, old.mode)) : 0;
+    if (err == 0) {
+        err = writeFully(ops, fd, bytes.data(), bytes.size());
+    }
+    if (err == 0) {
+        err = errorOf(ops.flush(fd));
+    }
+    if (err != 0) {
+        ops.close(fd);
         abandonSave(ops, tempPath, err);
     }
-    if (ops.close(fd) != 0) {
-        abandonSave(ops, tempPath, errno);
+    if (const int closeErr = errorOf(ops.close(fd)); closeErr != 0) {
+        abandonSave(ops, tempPath, closeErr);
     }
-    if (ops.rename(tempPath, path) != 0) {
-        abandonSave(ops, tempPath, errno);
+    if (const int renameErr = errorOf(ops.rename(tempPath, path)); renameErr != 0) {
+        abandonSave(ops, tempPath, renameErr);
     }
     // A file system that cannot flush a directory (EINVAL) keeps its renames its own way.
-    if (ops.syncDirectory(folderOf(path)) != 0 && errno != EINVAL) {
-        failWithErrno();
+    if (const int syncErr = errorOf(ops.syncDirectory(folderOf(path))); syncErr != 0 && syncErr != EINVAL) {
+        fail(syncErr);
     }
     return true;
 }
 
 }  // namespace
+
+// A table the player has made a symbolic link is saved where the link points, so the link
+// stays a link. Whatever stops the walk (no such file, a missing folder) is left for the
+// save's own steps to report.
+std::string resolvedScoreFile(ScoreFileOps& ops, const std::string& path) {
+    constexpr int maxLinks = 40;  // as the kernel allows before ELOOP
+    std::string current = path;
+    for (int i = 0; i < maxLinks; ++i) {
+        std::string target;
+        if (ops.readLink(current, target) != 0) {
+            return current;
+        }
+        current = !target.empty() && target.front() == '/' ? target : folderPrefix(current) + target;
+    }
+    fail(ELOOP);
+}
 
 std::string scoreFilePath(const std::string& table) {
     return table + ".score";
@@ -215,24 +241,24 @@ bool readScoreFile(ScoreFileOps& ops, const std::string& path, std::span<TScore,
     }
     const int fd = ops.openExisting(path, O_RDWR);
     if (fd < 0) {
-        failWithErrno();
+        fail(errno);
     }
     for (TScore& slot : slots) {
         ScoreRecord record{};
-        const ssize_t got = readFully(ops, fd, record.data(), record.size());
-        if (got < 0) {
-            closeQuietly(ops, fd);
-            failWithErrno();
+        const ReadResult read = readFully(ops, fd, record.data(), record.size());
+        if (read.err != 0) {
+            ops.close(fd);  // the read's error is the one to report, not the close's
+            fail(read.err);
         }
-        if (static_cast<std::size_t>(got) < record.size()) {
-            overlayRecord(slot, std::span(record.data(), static_cast<std::size_t>(got)));
-            closeQuietly(ops, fd);
+        if (read.got < record.size()) {
+            overlayRecord(slot, std::span(record.data(), read.got));
+            ops.close(fd);
             throw ScoreFileError(ScoreFileError::readBeyondEnd);
         }
         slot = decodeRecord(record);
     }
-    if (ops.close(fd) != 0) {
-        failWithErrno();
+    if (const int err = errorOf(ops.close(fd)); err != 0) {
+        fail(err);
     }
     return true;
 }
@@ -249,7 +275,7 @@ void writeScoreFile(ScoreFileOps& ops, const std::string& path,
         std::copy(record.begin(), record.end(), bytes.begin() + static_cast<std::ptrdiff_t>(i * recordSize));
     }
 
-    const std::string file = followLinks(ops, path);
+    const std::string file = resolvedScoreFile(ops, path);
     const OldFile old = probeOldFile(ops, file);
     if (replaceByRename(ops, file, bytes, old)) {
         removeLeftoverSaves(ops, file);

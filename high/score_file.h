@@ -27,5 +27,9 @@ bool readScoreFile(ScoreFileOps& ops, const std::string& path, std::span<TScore,
 void writeScoreFile(ScoreFileOps& ops, const std::string& path,
                     std::span<const TScore, tableLength> slots);
 
+// The file a save of path writes: path itself, or, through any symbolic links, the file they
+// point to. A walk of more links than the kernel follows raises ELOOP.
+std::string resolvedScoreFile(ScoreFileOps& ops, const std::string& path);
+
 // The new file a save by process pid writes beside the table before renaming it over it.
 std::string newFilePath(const std::string& path, pid_t pid);

@@ -4,7 +4,10 @@
 #include <cerrno>
 #include <cstdio>
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -85,6 +88,38 @@ int ScoreFileOps::syncDirectory(const std::string& dir) {
     ::close(fd);
     errno = saved;
     return result;
+}
+
+int ScoreFileOps::listFolder(const std::string& dir, std::vector<std::string>& names) {
+    DIR* folder = ::opendir(dir.c_str());
+    if (folder == nullptr) {
+        return -1;
+    }
+    int err = 0;
+    while (true) {
+        errno = 0;  // readdir ends the folder and fails alike, with a null entry
+        const dirent* entry = ::readdir(folder);
+        if (entry == nullptr) {
+            err = errno;
+            break;
+        }
+        names.emplace_back(entry->d_name);
+    }
+    ::closedir(folder);
+    errno = err;
+    return err == 0 ? 0 : -1;
+}
+
+int ScoreFileOps::probeProcess(pid_t pid) {
+    return ::kill(pid, 0);
+}
+
+int ScoreFileOps::openFolder(const std::string& dir) {
+    return ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+}
+
+int ScoreFileOps::tryLock(int fd) {
+    return ::flock(fd, LOCK_EX | LOCK_NB);
 }
 
 ScoreFileOps& ScoreFileOps::system() {

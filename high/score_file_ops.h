@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include <sys/stat.h>
 #include <sys/types.h>
@@ -40,6 +41,19 @@ public:
     virtual int truncate(int fd, off_t length);
     // Flushes a directory's entries to the disk, so a rename in it survives a power cut.
     virtual int syncDirectory(const std::string& dir);
+
+    // The names of a folder's entries (opendir and readdir), "." and ".." among them.
+    virtual int listFolder(const std::string& dir, std::vector<std::string>& names);
+    // Whether a process is there, by sending it no signal (kill with signal 0): ESRCH when no
+    // process has that id, EPERM when one has but we may not signal it.
+    virtual int probeProcess(pid_t pid);
+
+    // Opens a folder read-only, to lock it: nothing is added to it.
+    virtual int openFolder(const std::string& dir);
+    // Takes an exclusive lock on the open file unless another open file holds one (flock with
+    // LOCK_EX | LOCK_NB): EWOULDBLOCK when one does. Closing the descriptor lets go of it, and so
+    // does the death of the process.
+    virtual int tryLock(int fd);
 
     // The real calls.
     static ScoreFileOps& system();
