@@ -146,11 +146,14 @@ void TFrmhigh::showscores() {
 }
 
 void TFrmhigh::addscore() {
-    scores_.rankscore(ui().Edtname->text().toStdString(), newscore);
     ui().pnlNewhigh->hide();
     ui().btnclose->setFocus();
+    // Another window may have saved this table while the name was typed, so the entry is ranked
+    // into the file as it is now. The list shows the table as it was should the file be in use or
+    // fail to load, and the ranked one before it is saved.
     showscores();
-    scores_.savescores(scores_.scorefile());
+    scores_.rankIntoFile(scores_.scorefile(), ui().Edtname->text().toStdString(), newscore,
+                         [this] { showscores(); });
 }
 
 void TFrmhigh::EdtnameKeyPress(QChar key) {

@@ -52,8 +52,9 @@ public:
     void sendscore(const std::string& table, std::int32_t score);
     // Refills the list from slots 1 to 10: ten lines, no empty line after the last.
     void showscores();
-    // Ranks the waiting score under the typed name, back to viewing, and saves the table. A
-    // failed save raises ScoreFileError after the list is refreshed.
+    // Ranks the waiting score under the typed name into the table's file as it is now, back to
+    // viewing, and saves the table. A file in use, one that no longer loads or a failed save
+    // raises ScoreFileError after the list is refreshed.
     void addscore();
 
     // The event handlers.

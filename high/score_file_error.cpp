@@ -54,6 +54,8 @@ std::string textFor(int code) {
         return "Read beyond end of file";
     case ScoreFileError::diskFull:
         return "Disk full";
+    case ScoreFileError::fileInUse:
+        return "Score file in use";
     default:
         return otherText(code);
     }

@@ -1,6 +1,7 @@
 // The one error a score file can raise: the code and text the player sees in the error report.
 #pragma once
 
+#include <cerrno>
 #include <stdexcept>
 #include <string>
 
@@ -12,6 +13,8 @@ public:
     static constexpr int accessDenied = 5;
     static constexpr int readBeyondEnd = 100;
     static constexpr int diskFull = 101;
+    // Another game holds the lock on the table's folder and does not let go of it.
+    static constexpr int fileInUse = EWOULDBLOCK;
 
     // The error for one of the codes above; any other code N reads "I/O error N".
     explicit ScoreFileError(int code);

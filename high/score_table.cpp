@@ -5,6 +5,7 @@
 #include <span>
 
 #include "high/score_file.h"
+#include "high/score_file_lock.h"
 
 TScore& ScoreTable::operator[](int slot) {
     assert(slot >= 1 && slot <= slotCount);
@@ -50,6 +51,26 @@ void ScoreTable::rankscore(std::string_view utf8Name, std::int32_t score) {
     TScore& entry = (*this)[i + 1];
     entry.setName(utf8Name);
     entry.score = score;
+}
+
+void ScoreTable::rankIntoFile(const std::string& table, std::string_view utf8Name,
+                              std::int32_t score, const std::function<void()>& ranked) {
+    // This table was loaded when the game ended, maybe minutes ago. Another window of the game
+    // may have saved an entry into the same file since; ranking into the table as it was loaded
+    // and saving it would silently drop that entry. So the file is read again, under a lock that
+    // the other window's save takes too, and the entry ranked into what it holds now.
+    const ScoreFileLock lock(ops_, scoreFilePath(table));
+    // A copy, so that name bytes past their length lie as they did: a file nobody changed is
+    // saved byte for byte as it would have been from this table.
+    ScoreTable current(*this);
+    current.loadscores(table);
+    current.rankscore(utf8Name, score);
+    scores_ = current.scores_;
+    scorefile_ = table;
+    if (ranked) {
+        ranked();
+    }
+    savescores(table);
 }
 
 bool ScoreTable::qualifies(std::int32_t score) const {

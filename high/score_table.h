@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -35,6 +36,13 @@ public:
     // Places a new entry directly below the last one with a strictly greater score; the old
     // slot 10 moves to slot 11. The UTF-8 name is cut to 7 characters.
     void rankscore(std::string_view utf8Name, std::int32_t score);
+    // Ranks a new entry into table + ".score" as the file holds it now, makes the result this
+    // table, runs `ranked` (the dialog refreshes its list) and saves it, all under the lock of
+    // the file's folder. Raises ScoreFileError with this table unchanged and nothing stored when
+    // another game holds the lock for ScoreFileLock::longestWait ("Score file in use") or the file
+    // no longer loads; a failed save raises its error with the entry ranked here but not stored.
+    void rankIntoFile(const std::string& table, std::string_view utf8Name, std::int32_t score,
+                      const std::function<void()>& ranked = {});
     // Whether a score earns a place: strictly greater than slot 10's.
     bool qualifies(std::int32_t score) const;
 

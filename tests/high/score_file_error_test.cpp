@@ -43,14 +43,16 @@ INSTANTIATE_TEST_SUITE_P(
                       // Unlisted errors keep their number, even one that equals a listed code.
                       ErrnoCase{"EIO", EIO, 5, "I/O error 5"},
                       ErrnoCase{"EBUSY", EBUSY, 16, "I/O error 16"},
-                      ErrnoCase{"EXDEV", EXDEV, 18, "I/O error 18"}),
+                      ErrnoCase{"EXDEV", EXDEV, 18, "I/O error 18"},
+                      // A call that would block is not another game holding the table's lock.
+                      ErrnoCase{"EWOULDBLOCK", EWOULDBLOCK, 11, "I/O error 11"}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST(ScoreFileError, CodesOfTheGameCarryTheirTexts) {
     const std::pair<int, const char*> cases[] = {
         {2, "File not found"},   {3, "Invalid filename"},        {4, "Too many open files"},
         {5, "File access denied"}, {100, "Read beyond end of file"}, {101, "Disk full"},
-        {103, "I/O error 103"},  {0, "I/O error 0"},
+        {103, "I/O error 103"},  {0, "I/O error 0"},           {11, "Score file in use"},
     };
     for (const auto& [code, text] : cases) {
         const ScoreFileError e(code);
