@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "game/car_field.h"
 #include "game/directions.h"
 #include "game/rounding.h"
 
@@ -70,11 +71,6 @@ private:
     std::uint32_t width_;
     std::uint32_t height_;
 };
-
-// The lower edge is the arena's own; the other three allow 100 pixels beyond it.
-bool hasLeftTheField(const TCar& car) {
-    return (car.x > 600) | (car.x < -100) | (car.y > 300) | (car.y < -100);
-}
 
 }  // namespace
 
