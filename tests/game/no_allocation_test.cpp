@@ -1,55 +1,35 @@
-// The tick and the arena's repaint run without touching the heap, whatever happens in them.
+// The tick and the arena's repaint run without touching the heap, whatever happens in them; and the
+// count they are held to sees every kind of allocation, a frame's one QString among them.
 #include <gtest/gtest.h>
 
-#include <atomic>
+#include <QImage>
+#include <QList>
+#include <QString>
+
 #include <cstdlib>
+#include <iostream>
 #include <new>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "draw/display.h"
 #include "draw/qt_canvas.h"
 #include "sim/headless_game.h"
 #include "tests/draw/arena_scenes.h"
+#include "tests/game/counting_allocator.h"
 
 namespace {
-std::atomic<bool> counting{false};
-std::atomic<long> allocations{0};
-}  // namespace
 
-// A counting replacement of the global allocator; malloc and free pair up here by design.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    if (counting.load(std::memory_order_relaxed)) {
-        allocations.fetch_add(1, std::memory_order_relaxed);
-    }
-    if (void* p = std::malloc(size == 0 ? 1 : size)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
-
-TEST(NoAllocationTest, LongPlayAllocatesNothingPerTick) {
-    HeadlessGame game(42);
-    long gamesOver = 0;
-    counting = true;
-    game.play(50000, [&](std::int32_t, std::int32_t, std::int64_t) { ++gamesOver; });
-    counting = false;
-    // The run must have gone through cars, crashes, level-ups and game overs to mean anything.
-    EXPECT_GT(gamesOver, 0);
-    EXPECT_GT(game.summary().highestLevel, 1);
-    EXPECT_EQ(allocations.load(), 0);
+// Every count goes to the output as "allocations N in ...", where scripts/bench reads it.
+void report(long count, const std::string& where) {
+    std::cout << "allocations " << count << " in " << where << std::endl;
 }
 
-// Once the canvas has seen each shape, repainting allocates nothing, at any device pixel ratio:
-// every frame of a long game, and the shapes a game seldom draws (cars cut by every edge, the
-// player's car slanted across one, a full field with ring and ball).
-TEST(NoAllocationTest, RepaintingTheArenaAllocatesNothingOnceWarm) {
+// Frames of a long game, and the shapes a game seldom draws (cars cut by every edge, the player's
+// car slanted across one, a full field with ring and ball).
+std::vector<TGameState> framesToPaint(HeadlessGame& game) {
     std::vector<TGameState> frames;
-    HeadlessGame game(42);
     for (int tick = 0; tick < 5000; ++tick) {
         game.play(1, [](std::int32_t, std::int32_t, std::int64_t) {});
         frames.push_back(game.state());
@@ -63,31 +43,126 @@ TEST(NoAllocationTest, RepaintingTheArenaAllocatesNothingOnceWarm) {
     edge.cars[3] = carAt(-2, 298, 60, Colour::lime);
     frames.push_back(edge);
     TGameState full = startOfGame();
-    full.carcount = 95;
+    full.carcount = CarSlots::mostInPlay;
     full.holesize = 20;
     full.ballon = true;
     full.ballx = 300.5;
     full.bally = 200.25;
-    for (int n = 1; n < 95; ++n) {
+    for (int n = 1; n < CarSlots::mostInPlay; ++n) {
         full.cars[n] = carAt((n * 37) % 520 - 10, (n * 53) % 320 - 10, (n % 4) * 20,
                              n % 2 == 0 ? Colour::red : Colour::blue);
     }
     frames.push_back(full);
+    return frames;
+}
+
+// What painting every frame again allocates, once the canvas has seen each of them.
+template <typename Paint>
+long allocationsOnceWarm(const std::vector<TGameState>& frames, Paint paint) {
+    for (const TGameState& frame : frames) {
+        paint(frame);
+    }
+    return allocationsDuring([&] {
+        for (const TGameState& frame : frames) {
+            paint(frame);
+        }
+    });
+}
+
+TEST(NoAllocationTest, LongPlayAllocatesNothingPerTick) {
+    HeadlessGame game(42);
+    long gamesOver = 0;
+    const long allocations = allocationsDuring([&] {
+        game.play(50000, [&](std::int32_t, std::int32_t, std::int64_t) { ++gamesOver; });
+    });
+    report(allocations, "50000 ticks of Dojob");
+    // The run must have gone through cars, crashes, level-ups and game overs to mean anything.
+    EXPECT_GT(gamesOver, 0);
+    EXPECT_GT(game.summary().highestLevel, 1);
+    EXPECT_EQ(allocations, 0);
+}
+
+// Once the canvas has seen each shape, repainting allocates nothing, at any device pixel ratio.
+TEST(NoAllocationTest, RepaintingTheArenaAllocatesNothingOnceWarm) {
+    HeadlessGame game(42);
+    const std::vector<TGameState> frames = framesToPaint(game);
 
     // On screens of every scale: the sprites are made at each ratio's own resolution.
     for (const double ratio : {1.0, 1.25, 1.5, 2.0}) {
         QtCanvas canvas;
         canvas.setDevicePixelRatio(ratio);
-        for (const TGameState& frame : frames) {
-            display(frame, canvas);
-        }
-        allocations = 0;
-        counting = true;
-        for (const TGameState& frame : frames) {
-            display(frame, canvas);
-        }
-        counting = false;
-        EXPECT_EQ(allocations.load(), 0) << "at ratio " << ratio;
+        const long allocations =
+            allocationsOnceWarm(frames, [&](const TGameState& frame) { display(frame, canvas); });
+        std::ostringstream where;
+        where << "display at ratio " << ratio;
+        report(allocations, where.str());
+        EXPECT_EQ(allocations, 0) << "at ratio " << ratio;
     }
     EXPECT_GT(game.summary().highestLevel, 1);
 }
+
+// The checks above pass only if the count sees what a frame might do.
+volatile long sink = 0;
+
+TEST(AllocationCounter, SeesOneQStringMadeInEachFrame) {
+    HeadlessGame game(42);
+    const std::vector<TGameState> frames = framesToPaint(game);
+    QtCanvas canvas;
+    const long allocations = allocationsOnceWarm(frames, [&](const TGameState& frame) {
+        display(frame, canvas);
+        const QString label(8, QChar(u'0' + frame.score % 10));  // a score's worth of digits
+        sink = sink + label.size();
+    });
+    EXPECT_EQ(allocations, static_cast<long>(frames.size()));
+}
+
+void* volatile kept = nullptr;
+
+struct AllocationCase {
+    const char* label;
+    void (*allocate)();
+};
+
+class AllocationCounterSees : public ::testing::TestWithParam<AllocationCase> {};
+
+TEST_P(AllocationCounterSees, EachKindOfAllocation) {
+    EXPECT_EQ(allocationsDuring(GetParam().allocate), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, AllocationCounterSees,
+    ::testing::Values(
+        AllocationCase{"malloc", [] { kept = std::malloc(24); std::free(kept); }},
+        AllocationCase{"calloc", [] { kept = std::calloc(3, 8); std::free(kept); }},
+        AllocationCase{"realloc", [] { kept = std::realloc(nullptr, 24); std::free(kept); }},
+        AllocationCase{"aligned_alloc", [] { kept = std::aligned_alloc(64, 128); std::free(kept); }},
+        AllocationCase{"posix_memalign",
+                       [] {
+                           void* p = nullptr;
+                           if (::posix_memalign(&p, 64, 128) == 0) {
+                               kept = p;
+                           }
+                           std::free(kept);
+                       }},
+        AllocationCase{"new", [] { kept = new long(1); delete static_cast<long*>(kept); }},
+        AllocationCase{"newArray", [] { kept = new long[4]; delete[] static_cast<long*>(kept); }},
+        AllocationCase{"alignedNew",
+                       [] {
+                           struct alignas(64) Line { char bytes[64]; };
+                           kept = new Line;
+                           delete static_cast<Line*>(kept);
+                       }},
+        AllocationCase{"nothrowNew",
+                       [] { kept = new (std::nothrow) long(1); delete static_cast<long*>(kept); }},
+        AllocationCase{"QList", [] { QList<int> list; list.append(1); sink = sink + list.size(); }}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST(AllocationCounter, SeesAnImageMadeInAFrame) {
+    const long allocations = allocationsDuring([] {
+        const QImage image(8, 8, QImage::Format_RGB32);
+        sink = sink + image.width();
+    });
+    EXPECT_GE(allocations, 1);
+}
+
+}  // namespace
