@@ -3,26 +3,28 @@
 // program loads, Qt's among them. Each finds the function it stands in front of with
 // dlsym(RTLD_NEXT): the C library's, or, in the sanitizers' build, the sanitizer's own, so the
 // sanitizers still see every allocation.
+//
+// The sanitizers' runtime allocates while it sets itself up, before their instrumentation may
+// run, so this file is built without it (tests/game/CMakeLists.txt) and calls no inline library
+// code that another file may have built with it: plain flags and the compiler's atomic builtins.
 #include "tests/game/counting_allocator.h"
 
-#include <atomic>
 #include <cerrno>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <new>
 
 #include <dlfcn.h>
 
 namespace {
 
-std::atomic<bool> counting{false};
-std::atomic<long> counted{0};
+bool counting = false;
+long counted = 0;
 
 void count() {
-    if (counting.load(std::memory_order_relaxed)) {
-        counted.fetch_add(1, std::memory_order_relaxed);
+    if (__atomic_load_n(&counting, __ATOMIC_RELAXED)) {
+        __atomic_fetch_add(&counted, 1, __ATOMIC_RELAXED);
     }
 }
 
@@ -37,12 +39,20 @@ struct RealAllocator {
 
 RealAllocator real;
 // 0 before the first allocation, 1 while dlsym looks the functions up, 2 once it has.
-std::atomic<int> lookup{0};
+int lookup = 0;
 
 // dlsym may allocate while it looks the functions up (its error buffer): those first few blocks come
 // from here and are never given back. Each keeps its size just before it, for a realloc.
 alignas(std::max_align_t) unsigned char bootstrap[64 * 1024];
 std::size_t bootstrapUsed = 0;
+
+void copyBytes(void* to, const void* from, std::size_t count) {
+    auto* out = static_cast<unsigned char*>(to);
+    const auto* in = static_cast<const unsigned char*>(from);
+    for (std::size_t i = 0; i < count; ++i) {
+        out[i] = in[i];
+    }
+}
 
 bool fromBootstrap(const void* p) {
     const auto* byte = static_cast<const unsigned char*>(p);
@@ -56,14 +66,14 @@ void* bootstrapAllocate(std::size_t size, std::size_t alignment = alignof(std::m
     if (start + size > sizeof bootstrap) {
         std::abort();  // dlsym never needs this much
     }
-    std::memcpy(bootstrap + start - sizeof(std::size_t), &size, sizeof size);
+    copyBytes(bootstrap + start - sizeof(std::size_t), &size, sizeof size);
     bootstrapUsed = start + size;
     return bootstrap + start;
 }
 
 std::size_t bootstrapSize(const void* p) {
     std::size_t size = 0;
-    std::memcpy(&size, static_cast<const unsigned char*>(p) - sizeof size, sizeof size);
+    copyBytes(&size, static_cast<const unsigned char*>(p) - sizeof size, sizeof size);
     return size;
 }
 
@@ -75,14 +85,14 @@ void lookUp(Function& function, const char* name) {
 // Whether the real functions are known; false only inside their lookup. The first allocation
 // comes long before any thread starts.
 bool realKnown() {
-    const int state = lookup.load(std::memory_order_acquire);
+    const int state = __atomic_load_n(&lookup, __ATOMIC_ACQUIRE);
     if (state == 2) {
         return true;
     }
     if (state == 1) {
         return false;
     }
-    lookup.store(1, std::memory_order_relaxed);
+    __atomic_store_n(&lookup, 1, __ATOMIC_RELAXED);
     lookUp(real.malloc, "malloc");
     lookUp(real.calloc, "calloc");
     lookUp(real.realloc, "realloc");
@@ -93,7 +103,7 @@ bool realKnown() {
         real.aligned_alloc == nullptr || real.posix_memalign == nullptr || real.free == nullptr) {
         std::abort();
     }
-    lookup.store(2, std::memory_order_release);
+    __atomic_store_n(&lookup, 2, __ATOMIC_RELEASE);
     return true;
 }
 
@@ -137,13 +147,13 @@ void* newAlignedOrThrow(std::size_t size, std::align_val_t alignment) {
 }  // namespace
 
 void startCountingAllocations() {
-    counted.store(0, std::memory_order_relaxed);
-    counting.store(true, std::memory_order_seq_cst);
+    __atomic_store_n(&counted, 0, __ATOMIC_RELAXED);
+    __atomic_store_n(&counting, true, __ATOMIC_SEQ_CST);
 }
 
 long stopCountingAllocations() {
-    counting.store(false, std::memory_order_seq_cst);
-    return counted.load(std::memory_order_relaxed);
+    __atomic_store_n(&counting, false, __ATOMIC_SEQ_CST);
+    return __atomic_load_n(&counted, __ATOMIC_RELAXED);
 }
 
 extern "C" {
@@ -167,7 +177,7 @@ void* realloc(void* p, std::size_t size) noexcept {
         void* moved = allocate(size);
         if (moved != nullptr) {
             const std::size_t old = bootstrapSize(p);
-            std::memcpy(moved, p, old < size ? old : size);
+            copyBytes(moved, p, old < size ? old : size);
         }
         return moved;
     }
