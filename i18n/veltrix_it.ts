@@ -104,7 +104,7 @@
     <name>TFrmmain</name>
     <message>
         <source>New Game (F2)</source>
-        <translation>Nuova partita (F2)</translation>
+        <translation>Nuovo gioco (F2)</translation>
     </message>
     <message>
         <source>View high scores (F3)</source>

@@ -310,6 +310,9 @@ TEST_P(TranslatedGameTest, ThePauseBannerIsTranslatedAndStaysInsideTheArena) {
     for (int y = 0; y < arena.height(); ++y) {
         EXPECT_EQ(arena.pixel(arena.width() - 1, y), 0xFF000000u) << "the border at row " << y;
     }
+    // The paused window in each language, for a look by eye: build/tests/i18n/veltrix-<lang>.png.
+    window->grab().save(QStringLiteral(VELTRIX_SCREENSHOT_FOLDER "/veltrix-") + GetParam() +
+                        ".png");
 }
 
 // The dialog opened to look at a table, and to enter a name that the player then leaves without
