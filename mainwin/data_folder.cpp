@@ -17,7 +17,8 @@ std::string translated(const char* english) {
 }
 
 // "%1" and "%2" of the text become the two values, byte for byte (a folder's name may be any
-// bytes), the later place first so that a value's own "%2" stays as it is.
+// bytes). Both places are found before either is filled, so a folder named "%2" stays as it is;
+// the later one is filled first, which keeps the earlier one where it was found.
 std::string withValues(std::string text, const std::string& first, const std::string& second) {
     const std::size_t at1 = text.find("%1");
     const std::size_t at2 = text.find("%2");
