@@ -216,7 +216,8 @@ TEST(LanguageTest, AGermanDesktopPlaysInGermanAndSavesTheEnglishGamesFile) {
     ASSERT_TRUE(gameOver.has_value()) << "no game-over message";
     std::this_thread::sleep_for(300ms);  // drawn
     const QImage gameOverBox = x.grab(*gameOver).convertToFormat(QImage::Format_RGB32);
-    gameOverBox.save(QString::fromUtf8(VELTRIX_GERMAN_SCREENSHOT).replace(".png", "-game-over.png"));
+    gameOverBox.save(
+        QString::fromUtf8(VELTRIX_GERMAN_SCREENSHOT).replace(".png", "-game-over.png"));
     enterNameAfterGameOver(x, *mainWindow, *gameOver, "Ada",
                            {[&] { x.tap(XK_Return); },
                             [&](const std::string& name) { x.type(name); },

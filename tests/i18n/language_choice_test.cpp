@@ -92,7 +92,8 @@ public:
                                           {"LANG", env.lang},
                                           {"LANGUAGE", env.language}}) {
             const char* old = std::getenv(name);
-            saved_.push_back({name, old != nullptr ? std::optional<std::string>(old) : std::nullopt});
+            saved_.push_back(
+                {name, old != nullptr ? std::optional<std::string>(old) : std::nullopt});
             if (value.empty()) {
                 unsetenv(name);
             } else {
@@ -134,7 +135,8 @@ TEST(LanguageChoiceTest, TheStartSpeaksTheEnvironmentsLanguage) {
     };
     for (const auto& start : starts) {
         LocaleVariables variables(start.env);
-        EXPECT_EQ(usePlayersLanguage(), start.language) << start.env.lang << " " << start.env.language;
+        EXPECT_EQ(usePlayersLanguage(), start.language)
+            << start.env.lang << " " << start.env.language;
         EXPECT_EQ(pauseBanner(), start.banner) << start.env.lang << " " << start.env.language;
     }
     EXPECT_EQ(pauseBanner(), "Game Paused");  // and English again once the translator is gone
