@@ -262,11 +262,14 @@ TEST_P(TranslatedGameTest, TheControlsKeepTheirPlacesAndEveryCaptionFits) {
     for (const auto& [control, box] : designed) {
         EXPECT_EQ(control->geometry(), box);
     }
-    for (QLabel* label : {window->lblnonstop, window->lblscore, window->lbllives,
-                          window->lbllevel, window->lblhigh}) {
-        EXPECT_TRUE(label->x() == 330 || label->x() == 40 || label->x() == 170 ||
-                    label->x() == 250 || label->x() == 390)
-            << label->text().toStdString();
+    // Labels size to their text; their corners stay.
+    const std::pair<QLabel*, QPoint> corners[] = {
+        {window->lbltitle, {30, 10}},  {window->lblnonstop, {330, 50}},
+        {window->lblscore, {40, 80}},  {window->lbllives, {170, 80}},
+        {window->lbllevel, {250, 80}}, {window->lblhigh, {390, 80}},
+    };
+    for (const auto& [label, corner] : corners) {
+        EXPECT_EQ(label->pos(), corner) << label->text().toStdString();
     }
     int leastSpare = 1 << 20;
     std::string tightest;
