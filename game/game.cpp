@@ -10,6 +10,7 @@
 #include "game/car_field.h"
 #include "game/directions.h"
 #include "game/rounding.h"
+#include "game/translatable.h"
 
 namespace {
 
@@ -88,10 +89,10 @@ void Game::newgame() {
     s.levelscore = 50;
     s.ballbonus = 0;
     s.score = 0;
-    effects_.showScore("score = 0");
+    effects_.showScore(TRANSLATABLE("Game", "score = ") "0");
     s.lives = 3;
-    effects_.showLives("lives = 3");
-    effects_.showLevel("Level = 1");
+    effects_.showLives(TRANSLATABLE("Game", "lives = ") "3");
+    effects_.showLevel(TRANSLATABLE("Game", "Level = ") "1");
     s.holesize = -1;
     s.holestep = 1;
     s.ballon = false;
@@ -120,7 +121,7 @@ void Game::resetcar(bool freeze) {
 void Game::setscore(std::int32_t n) {
     TGameState& s = state_;
     s.score += n;
-    effects_.showScore(NumberText("score = ", s.score));
+    effects_.showScore(NumberText(TRANSLATABLE("Game", "score = "), s.score));
     if (s.score > s.levelscore + s.ballbonus) {
         Levelup();
     }
@@ -129,7 +130,7 @@ void Game::setscore(std::int32_t n) {
 void Game::setlives(std::int32_t n) {
     TGameState& s = state_;
     s.lives += n;
-    effects_.showLives(NumberText("lives = ", s.lives));
+    effects_.showLives(NumberText(TRANSLATABLE("Game", "lives = "), s.lives));
     if (s.lives == 0) {
         // The game over runs here, inside the tick that took the last life, often in the middle
         // of the car loop: the window stops the timer, shows the score and then the high-score
@@ -148,7 +149,7 @@ void Game::Levelup() {
     s.carpoints += 1;
     s.ballpoints += 20;
     s.level += 1;
-    effects_.showLevel(NumberText("level = ", s.level));
+    effects_.showLevel(NumberText(TRANSLATABLE("Game", "level = "), s.level));
     s.levelscore += 30 * s.level;
     switch (random_.draw(3)) {
     case 0: s.carcount += 5; break;

@@ -1,5 +1,6 @@
 // What the game asks of the window that shows it. Each call takes place at once, before the
-// game's operation goes on.
+// game's operation goes on. A label text is the game's English words and a number after them:
+// the window shows the words in the player's language (marked TRANSLATABLE in the game).
 #pragma once
 
 #include <string_view>

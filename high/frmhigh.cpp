@@ -44,7 +44,7 @@ TFrmhigh::TFrmhigh(ScoreFileOps& ops) : QDialog(nullptr), scores_(ops) {
     // A window of its own with the usual frame and boxes, not a bare dialog.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
-    setWindowTitle(QStringLiteral("High Scores"));
+    setWindowTitle(tr("High Scores"));
     setFont(pixelFont("MS Sans Serif", 11));
     setRoleColour(this, QPalette::Window, Colour::purple);
     setAutoFillBackground(true);
@@ -95,9 +95,9 @@ FrmhighControls TFrmhigh::buildControls() {
     c.lblScore->setFont(pixelFont("MS Sans Serif", 19, true));
     setRoleColour(c.lblScore, QPalette::WindowText, Colour::navy);
 
-    c.BtnOk = makeButton(c.pnlNewhigh, QStringLiteral("OK"), QRect(110, 40, 71, 25));
+    c.BtnOk = makeButton(c.pnlNewhigh, tr("OK"), QRect(110, 40, 71, 25));
 
-    c.btnclose = makeButton(this, QStringLiteral("&Close"), QRect(160, 370, 75, 25));
+    c.btnclose = makeButton(this, tr("&Close"), QRect(160, 370, 75, 25));
     c.btnclose->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
 
     setTabOrder(c.memscore, c.Edtname);
@@ -127,7 +127,7 @@ void TFrmhigh::sendscore(const std::string& table, std::int32_t score) {
         ui().pnlNewhigh->hide();
         return;
     }
-    ShowMessage(QStringLiteral("you have a high score"));
+    ShowMessage(tr("you have a high score"));
     ui().pnlNewhigh->show();
     ui().lblScore->setText(QString::number(score));
     ui().lblScore->adjustSize();  // sized to the score, as a label sizes itself to its caption
@@ -175,7 +175,7 @@ void TFrmhigh::FormShow() {
 
 bool TFrmhigh::FormClose() {
     if (entering()) {
-        ShowMessage(QStringLiteral("highscore not added"));
+        ShowMessage(tr("highscore not added"));
         return false;
     }
     return true;

@@ -1,7 +1,10 @@
-// The errno table of the score files and the texts of their error codes.
+// The errno table of the score files and the texts of their error codes (the error report
+// shows them in the player's language).
 #include "high/score_file_error.h"
 
 #include <cerrno>
+
+#include "game/translatable.h"
 
 namespace {
 
@@ -37,25 +40,25 @@ int listedCode(int err) {
 }
 
 std::string otherText(int code) {
-    return "I/O error " + std::to_string(code);
+    return TRANSLATABLE("ErrorReport", "I/O error ") + std::to_string(code);
 }
 
 std::string textFor(int code) {
     switch (code) {
     case ScoreFileError::fileNotFound:
-        return "File not found";
+        return TRANSLATABLE("ErrorReport", "File not found");
     case ScoreFileError::invalidFilename:
-        return "Invalid filename";
+        return TRANSLATABLE("ErrorReport", "Invalid filename");
     case ScoreFileError::tooManyOpenFiles:
-        return "Too many open files";
+        return TRANSLATABLE("ErrorReport", "Too many open files");
     case ScoreFileError::accessDenied:
-        return "File access denied";
+        return TRANSLATABLE("ErrorReport", "File access denied");
     case ScoreFileError::readBeyondEnd:
-        return "Read beyond end of file";
+        return TRANSLATABLE("ErrorReport", "Read beyond end of file");
     case ScoreFileError::diskFull:
-        return "Disk full";
+        return TRANSLATABLE("ErrorReport", "Disk full");
     case ScoreFileError::fileInUse:
-        return "Score file in use";
+        return TRANSLATABLE("ErrorReport", "Score file in use");
     default:
         return otherText(code);
     }

@@ -6,10 +6,12 @@
 
 #include "mainwin/game_icon.h"
 #include "platform/app_title.h"
+#include "platform/player_language.h"
 
 void setUpApplication() {
     QApplication::setApplicationName(applicationTitle());
     // A Wayland desktop matches the windows to the menu entry by it.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.veltrix.Veltrix"));
     QApplication::setWindowIcon(gameIcon());
+    usePlayersLanguage();
 }

@@ -1,5 +1,5 @@
 // What the game tells Qt about itself before any window exists: its title, the menu entry it
-// belongs to, and its icon.
+// belongs to, its icon, and the player's language.
 #pragma once
 
 void setUpApplication();

@@ -13,6 +13,7 @@
 #include "platform/fonts.h"
 #include "platform/key_repeat.h"
 #include "platform/modal_message.h"
+#include "platform/player_text.h"
 
 namespace {
 
@@ -29,8 +30,9 @@ QLabel* makeLabel(QWidget* parent, const QString& caption, int left, int top, co
     return label;
 }
 
+// The game's label text, its words in the player's language.
 void setCaption(QLabel* label, std::string_view text) {
-    label->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    label->setText(playerText("Game", text));
     label->adjustSize();
 }
 
@@ -55,11 +57,11 @@ TFrmmain::TFrmmain(const std::string& padLibrary)
         }
     });
 
-    Btnnew = new SpeedButton("New Game (F2)", this);
+    Btnnew = new SpeedButton(tr("New Game (F2)"), this);
     Btnnew->setGeometry(30, 50, 91, 22);
-    btnhigh = new SpeedButton("View high scores (F3)", this);
+    btnhigh = new SpeedButton(tr("View high scores (F3)"), this);
     btnhigh->setGeometry(120, 50, 111, 22);
-    btnnonstop = new SpeedButton("Non Stop (F4)", this);
+    btnnonstop = new SpeedButton(tr("Non Stop (F4)"), this);
     btnnonstop->setGeometry(230, 50, 91, 22);
     SpeedButton1 = new SpeedButton("(P)", this);
     SpeedButton1->setGeometry(450, 50, 51, 31);
@@ -67,13 +69,13 @@ TFrmmain::TFrmmain(const std::string& padLibrary)
     SpeedButton1->setIconSize(QSize(20, 20));
 
     const QColor windowText = palette().color(QPalette::WindowText);
-    lblnonstop = makeLabel(this, "Normal", 330, 50, pixelFont("MS Serif", 19, true),
+    lblnonstop = makeLabel(this, tr("Normal"), 330, 50, pixelFont("MS Serif", 19, true),
                            toColourValue(windowText));
     const QFont status = pixelFont("MS Serif", 16, true);
-    lblscore = makeLabel(this, "Score", 40, 80, status, Colour::blue);
-    lbllives = makeLabel(this, "Lives", 170, 80, status, Colour::fuchsia);
-    lbllevel = makeLabel(this, "Level", 250, 80, status, Colour::blue);
-    lblhigh = makeLabel(this, "High Score = 0", 390, 80, status, Colour::fuchsia);
+    lblscore = makeLabel(this, tr("Score"), 40, 80, status, Colour::blue);
+    lbllives = makeLabel(this, tr("Lives"), 170, 80, status, Colour::fuchsia);
+    lbllevel = makeLabel(this, tr("Level"), 250, 80, status, Colour::blue);
+    lblhigh = makeLabel(this, tr("High Score = 0"), 390, 80, status, Colour::fuchsia);
     lbltitle = makeLabel(this, "Veltrix", 30, 10, pixelFont("MS Serif", 32, true), Colour::red);
 
     Tmrgo = new QTimer(this);
@@ -108,7 +110,7 @@ void TFrmmain::btnhighClick() {
 void TFrmmain::btnnonstopClick() {
     TGameState& s = state();
     s.nonstop = !s.nonstop;
-    lblnonstop->setText(s.nonstop ? "Non Stop" : "Normal");
+    lblnonstop->setText(s.nonstop ? tr("Non Stop") : tr("Normal"));
     lblnonstop->adjustSize();
     newgame();
 }
@@ -134,7 +136,7 @@ void TFrmmain::pause1(PauseMode mode) {
 
 void TFrmmain::drawPauseBanner(Canvas& canvas) const {
     canvas.setBrushColour(Colour::yellow);
-    canvas.textOut(50, 100, "Game Paused", "msserif", 50,
+    canvas.textOut(50, 100, tr("Game Paused").toStdString(), "msserif", 50,
                    toColourValue(palette().color(QPalette::WindowText)));
 }
 
@@ -222,13 +224,13 @@ void TFrmmain::gameOver() {
     TGameState& s = state();
     const std::int32_t score = s.score;
     Tmrgo->stop();
-    ShowMessage(QStringLiteral("game over\ryour score was %1").arg(score));
+    ShowMessage(tr("game over\ryour score was %1").arg(score));
     // A table that cannot be loaded leaves the tick here: stopped, with no lives, until a new game.
     Frmhigh_->sendscore(tableName(), score);
     startTick();
     if (score > s.best) {
         s.best = score;
-        lblhigh->setText(QStringLiteral("high score = %1").arg(s.best));
+        lblhigh->setText(tr("high score = %1").arg(s.best));
         lblhigh->adjustSize();
     }
     game_.newgame();

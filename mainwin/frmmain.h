@@ -2,6 +2,7 @@
 // timer and the game-over sequence. It owns the one game and carries out its window effects.
 #pragma once
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QTimer>
 #include <QWidget>
@@ -23,6 +24,8 @@ class TFrmhigh;
 enum class PauseMode { stop = 1, toggle = 3 };
 
 class TFrmmain final : public QWidget, private WindowEffects, private GamepadListener {
+    Q_DECLARE_TR_FUNCTIONS(TFrmmain)
+
 public:
     // How long after the first frame the pads are looked for: SDL's libraries are loaded only
     // once the window is on screen, so the game's start never waits for them.

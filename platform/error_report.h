@@ -1,21 +1,24 @@
 // The guard around each event handler of ours: an error abandons the handler, is reported to the
-// player, and the game goes on with the next event. No exception ever reaches Qt's own code.
+// player in their language, and the game goes on with the next event. No exception ever reaches
+// Qt's own code.
 #pragma once
 
 #include <exception>
 #include <utility>
 
+#include <QCoreApplication>
 #include <QString>
 
 #include "platform/modal_message.h"
+#include "platform/player_text.h"
 
 template <typename Handler>
 void guarded(Handler&& handler) noexcept {
     try {
         std::forward<Handler>(handler)();
     } catch (const std::exception& e) {
-        showErrorReport(QString::fromUtf8(e.what()));
+        showErrorReport(playerText("ErrorReport", e.what()));
     } catch (...) {
-        showErrorReport(QStringLiteral("Unknown error"));
+        showErrorReport(QCoreApplication::translate("ErrorReport", "Unknown error"));
     }
 }

@@ -2,6 +2,7 @@
 #include "platform/modal_message.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -53,7 +54,8 @@ QWidget* currentOwner() {
 void showModalBox(QMessageBox::Icon icon, const QString& text) {
     CentredBox box(icon, applicationTitle(), text, QMessageBox::NoButton, currentOwner());
     box.setTextFormat(Qt::PlainText);  // names come from files: never read them as markup
-    QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    QPushButton* ok =
+        box.addButton(QCoreApplication::translate("ModalMessage", "OK"), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
     box.setWindowModality(Qt::ApplicationModal);  // blocks every window of the game

@@ -45,7 +45,11 @@ void becomeChild(const std::vector<std::string>& argv, const std::string& workDi
     if (!folder.empty() && chdir(folder.c_str()) != 0) {
         fail("child process: cannot enter its working folder\n", 127);
     }
-    for (const std::string& e : extraEnv) {
+    // The game speaks English to the tests that read its titles, whatever the machine's
+    // language; a test of another language sets its own locale variables after these.
+    Environment env{"LC_ALL=C.UTF-8", "LANGUAGE"};
+    env.insert(env.end(), extraEnv.begin(), extraEnv.end());
+    for (const std::string& e : env) {
         if (e.find('=') == std::string::npos) {
             unsetenv(e.c_str());
         } else {

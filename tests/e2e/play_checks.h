@@ -47,10 +47,12 @@ struct DialogKeys {
 
 // From the game-over message on: Enter answers it and the high-score message, the name goes over
 // the offered one in the dialog, Enter stores it and Space presses Close, which then has the
-// focus. A session lists windows by title and focuses them; `Id` is how it names a window.
+// focus. A session lists windows by title and focuses them; `Id` is how it names a window. The
+// dialog's title is the one of the game's language.
 template <typename Session, typename Id>
 void enterNameAfterGameOver(Session& session, Id mainWindow, Id gameOver, const std::string& name,
-                            const DialogKeys& keys) {
+                            const DialogKeys& keys,
+                            const std::string& dialogTitle = "High Scores") {
     using namespace std::chrono_literals;
     step("answering game over");
     session.focus(gameOver);
@@ -66,7 +68,7 @@ void enterNameAfterGameOver(Session& session, Id mainWindow, Id gameOver, const 
     ASSERT_TRUE(session.waitUntilGone(*highScore, 5s));
 
     step("typing a name");
-    const std::optional<Id> dialog = session.waitForWindow("High Scores", {}, 10s);
+    const std::optional<Id> dialog = session.waitForWindow(dialogTitle, {}, 10s);
     ASSERT_TRUE(dialog.has_value()) << "no high-score dialog; shown: " << session.describeShown();
     session.focus(*dialog);
     keys.type(name);

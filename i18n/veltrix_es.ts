@@ -1,0 +1,154 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>DataFolder</name>
+    <message>
+        <source>Cannot find a folder for the high-score tables: neither XDG_DATA_HOME nor HOME is set to an absolute path</source>
+        <translation>No se encuentra una carpeta para las tablas de récords: ni XDG_DATA_HOME ni HOME contienen una ruta absoluta</translation>
+    </message>
+    <message>
+        <source>Cannot keep the high-score tables in %1: %2</source>
+        <translation>No se pueden guardar las tablas de récords en %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorReport</name>
+    <message>
+        <source>I/O error </source>
+        <translation>Error de E/S </translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Archivo no encontrado</translation>
+    </message>
+    <message>
+        <source>Invalid filename</source>
+        <translation>Nombre de archivo no válido</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Demasiados archivos abiertos</translation>
+    </message>
+    <message>
+        <source>File access denied</source>
+        <translation>Acceso al archivo denegado</translation>
+    </message>
+    <message>
+        <source>Read beyond end of file</source>
+        <translation>Lectura más allá del final del archivo</translation>
+    </message>
+    <message>
+        <source>Disk full</source>
+        <translation>Disco lleno</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Error desconocido</translation>
+    </message>
+    <message>
+        <source>Score file in use</source>
+        <translation type="vanished">Archivo de puntuaciones en uso</translation>
+    </message>
+</context>
+<context>
+    <name>Game</name>
+    <message>
+        <source>score = </source>
+        <translation>puntos: </translation>
+    </message>
+    <message>
+        <source>lives = </source>
+        <translation>vidas: </translation>
+    </message>
+    <message>
+        <source>Level = </source>
+        <translation>Nivel: </translation>
+    </message>
+    <message>
+        <source>level = </source>
+        <translation>nivel: </translation>
+    </message>
+</context>
+<context>
+    <name>ModalMessage</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmhigh</name>
+    <message>
+        <source>High Scores</source>
+        <translation>Récords</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>you have a high score</source>
+        <translation>Tienes un récord</translation>
+    </message>
+    <message>
+        <source>highscore not added</source>
+        <translation>Récord no añadido</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmmain</name>
+    <message>
+        <source>New Game (F2)</source>
+        <translation>Nuevo juego (F2)</translation>
+    </message>
+    <message>
+        <source>View high scores (F3)</source>
+        <translation>Ver récords (F3)</translation>
+    </message>
+    <message>
+        <source>Non Stop (F4)</source>
+        <translation>Sin fin (F4)</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Non Stop</source>
+        <translation>Sin fin</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Puntos</translation>
+    </message>
+    <message>
+        <source>Lives</source>
+        <translation>Vidas</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Nivel</translation>
+    </message>
+    <message>
+        <source>High Score = 0</source>
+        <translation>Récord: 0</translation>
+    </message>
+    <message>
+        <source>high score = %1</source>
+        <translation>récord: %1</translation>
+    </message>
+    <message>
+        <source>Game Paused</source>
+        <translation>Juego en pausa</translation>
+    </message>
+    <message>
+        <source>game over<byte value="xd"/>your score was %1</source>
+        <translation>Fin del juego<byte value="xd"/>Tu puntuación: %1</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,33 @@
+# The menu entry and the metainfo carry every language of po/LINGUAS: the entry's Name,
+# GenericName, Comment and Keywords, the metainfo's name, summary, each paragraph of the
+# description and the screenshot's caption.
+#   cmake -DLINGUAS=... -DDESKTOP=... -DMETAINFO=... -P this
+file(STRINGS "${LINGUAS}" lines REGEX "^[^#]")
+file(READ "${DESKTOP}" desktop)
+file(READ "${METAINFO}" metainfo)
+string(REGEX MATCHALL "<p>" paragraphs "${metainfo}")
+set(missing "")
+foreach(language IN LISTS lines)
+  string(STRIP "${language}" language)
+  foreach(key IN ITEMS Name GenericName Comment Keywords)
+    if(NOT desktop MATCHES "\n${key}\\[${language}\\]=[^\n]+")
+      string(APPEND missing "  desktop entry: ${key}[${language}]\n")
+    endif()
+  endforeach()
+  foreach(element IN ITEMS name summary caption)
+    if(NOT metainfo MATCHES "<${element} xml:lang=\"${language}\">[^<]+</${element}>")
+      string(APPEND missing "  metainfo: <${element} xml:lang=\"${language}\">\n")
+    endif()
+  endforeach()
+  # Every paragraph but the release note's, which stays as written.
+  string(REGEX MATCHALL "<p xml:lang=\"${language}\">" translated "${metainfo}")
+  list(LENGTH translated count)
+  if(count LESS 4)
+    string(APPEND missing "  metainfo: ${count} of the description's 4 paragraphs in ${language}\n")
+  endif()
+endforeach()
+if(missing)
+  message(FATAL_ERROR "Translations missing:\n${missing}")
+endif()
+list(LENGTH lines count)
+message(STATUS "The menu entry and the metainfo speak ${count} languages besides English")
