@@ -48,7 +48,7 @@
     </message>
     <message>
         <source>Score file in use</source>
-        <translation type="vanished">Punktedatei wird gerade verwendet</translation>
+        <translation>Punktedatei wird gerade verwendet</translation>
     </message>
 </context>
 <context>

@@ -48,7 +48,7 @@
     </message>
     <message>
         <source>Score file in use</source>
-        <translation type="vanished">Archivo de puntuaciones en uso</translation>
+        <translation>Archivo de puntuaciones en uso</translation>
     </message>
 </context>
 <context>

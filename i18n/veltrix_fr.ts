@@ -48,7 +48,7 @@
     </message>
     <message>
         <source>Score file in use</source>
-        <translation type="vanished">Fichier des scores en cours d&apos;utilisation</translation>
+        <translation>Fichier des scores en cours d&apos;utilisation</translation>
     </message>
 </context>
 <context>

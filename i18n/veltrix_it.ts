@@ -48,7 +48,7 @@
     </message>
     <message>
         <source>Score file in use</source>
-        <translation type="vanished">File dei punteggi in uso</translation>
+        <translation>File dei punteggi in uso</translation>
     </message>
 </context>
 <context>

@@ -48,7 +48,7 @@
     </message>
     <message>
         <source>Score file in use</source>
-        <translation type="vanished">Scorebestand in gebruik</translation>
+        <translation>Scorebestand in gebruik</translation>
     </message>
 </context>
 <context>

@@ -48,7 +48,7 @@
     </message>
     <message>
         <source>Score file in use</source>
-        <translation type="vanished">Plik wyników jest używany</translation>
+        <translation>Plik wyników jest używany</translation>
     </message>
 </context>
 <context>

@@ -48,7 +48,7 @@
     </message>
     <message>
         <source>Score file in use</source>
-        <translation type="vanished">Arquivo de recordes em uso</translation>
+        <translation>Arquivo de recordes em uso</translation>
     </message>
 </context>
 <context>

@@ -48,7 +48,7 @@
     </message>
     <message>
         <source>Score file in use</source>
-        <translation type="vanished">Файл рекордов занят</translation>
+        <translation>Файл рекордов занят</translation>
     </message>
 </context>
 <context>
