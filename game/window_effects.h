@@ -4,6 +4,8 @@
 
 #include <string_view>
 
+#include "game/cue.h"
+
 class WindowEffects {
 public:
     virtual ~WindowEffects() = default;
@@ -14,6 +16,9 @@ public:
     virtual void redraw() = 0;  // paint the arena from the current state
     // The last life is gone. Runs the game-over sequence inside the tick, ending with newgame.
     virtual void gameOver() = 0;
+    // An event the player should hear: asked before the event's other effects, and changing
+    // nothing of the game.
+    virtual void playCue(Cue cue) = 0;
 };
 
 // The effects of a game played without a window: each does nothing. Headless players derive from
@@ -26,4 +31,5 @@ public:
     void startTick() override {}
     void redraw() override {}
     void gameOver() override {}
+    void playCue(Cue) override {}
 };
