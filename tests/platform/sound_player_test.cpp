@@ -125,10 +125,6 @@ std::size_t audibleLength(const Samples& mixed, std::size_t at) {
     return last - at + 1;
 }
 
-bool anyAudible(const Samples& mixed) {
-    return std::any_of(mixed.begin(), mixed.end(), audible);
-}
-
 const Cue allCues[] = {Cue::crash, Cue::offArena, Cue::kick, Cue::goal,
                        Cue::level, Cue::target,   Cue::gameOver};
 
