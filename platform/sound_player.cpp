@@ -4,6 +4,8 @@
 
 #include <QResource>
 
+#include <cstdlib>
+
 #include "platform/app_title.h"
 #include "platform/mixer_runtime.h"
 
@@ -44,6 +46,9 @@ void SoundPlayer::start() {
         return;
     }
     state_ = State::loading;
+    // SDL gives the role to PipeWire only; PulseAudio takes it from the client's properties, which
+    // libpulse reads from the environment. A role the player set for the game stays.
+    setenv("PULSE_PROP_media.role", "game", 0);
     worker_ = std::thread([this] { work(); });
     post(Job::load);
 }
