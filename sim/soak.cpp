@@ -143,7 +143,10 @@ void Soak::gameOver() {
 }
 
 void Soak::playCue(Cue cue) {
-    checkNoGameOverMissed();
+    // The game-over cue comes between "lives = 0" and the game over itself.
+    if (cue != Cue::gameOver) {
+        checkNoGameOverMissed();
+    }
     if (cue == Cue::crash || cue == Cue::offArena) {
         ++lossCues_;
     }
