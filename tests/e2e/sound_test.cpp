@@ -1,13 +1,16 @@
 // The real program heard through a real sound server: a private PulseAudio with a null sink,
 // recorded with parec while the game plays under Xvfb. Driving off the arena leaves that sound in
 // the recording and, after M, silence; the game's stream carries its name and role; and a server
-// that dies mid-game leaves the game playing on, silent and without a word.
+// that dies mid-game leaves the game playing on, silent and without a word; so does a game with
+// no device or server at all.
 #include <gtest/gtest.h>
 
 #include <X11/keysym.h>
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <thread>
 
 #include "tests/e2e/play_checks.h"
@@ -158,4 +161,61 @@ TEST_F(GameSoundTest, AServerThatDiesMidGameLeavesTheGamePlayingSilently) {
         shown += w.title == "Veltrix" ? 1 : 0;
     }
     EXPECT_EQ(shown, 1) << x.describeShown();
+}
+
+TEST(SilentGameTest, WithoutASoundDeviceOrServerTheGamePlaysAndSaysNothing) {
+    if (!onPath("Xvfb")) {
+        VELTRIX_SKIP_MISSING("Xvfb (package xvfb), the X server the game plays in");
+    }
+    XSession x;
+    ASSERT_TRUE(x.ok()) << "could not start Xvfb";
+    const fs::path work = fs::temp_directory_path() / ("veltrix-e2e-silent-" + std::to_string(getpid()));
+    fs::remove_all(work);
+    fs::create_directories(work / "run");
+    fs::permissions(work / "run", fs::perms::owner_all);
+    std::ofstream(work / "client.conf") << "autospawn = no\n";
+    const struct {
+        const char* why;
+        Environment audio;
+    } cases[] = {
+        // ALSA complains on standard error about a card it cannot find, unless told not to.
+        {"ALSA without its card", {"SDL_AUDIODRIVER=alsa", "ALSA_CARD=veltrix-no-such-card"}},
+        {"no sound server", {"SDL_AUDIODRIVER=pulseaudio",
+                             "PULSE_SERVER=unix:" + (work / "no-such-server").string(),
+                             "PULSE_CLIENTCONFIG=" + (work / "client.conf").string()}},
+        {"an audio driver SDL does not have", {"SDL_AUDIODRIVER=veltrix-no-such-driver"}},
+    };
+    for (const auto& c : cases) {
+        step(std::string("starting the game: ") + c.why);
+        Environment env{"DISPLAY=" + x.displayName(), "QT_QPA_PLATFORM=xcb",
+                        "XDG_RUNTIME_DIR=" + (work / "run").string()};
+        env.insert(env.end(), c.audio.begin(), c.audio.end());
+        const fs::path said = work / "said.txt";
+        {
+            // Both of the game's outputs go to one file.
+            ChildProcess game({"/bin/sh", "-c", "exec \"$0\" >\"$1\" 2>&1", VELTRIX_EXE, said.string()},
+                              work.string(), env);
+            const auto mainWindow = x.waitForWindow("Veltrix", {}, 20s);
+            ASSERT_TRUE(mainWindow.has_value()) << c.why;
+            x.focus(*mainWindow);
+            x.tap(XK_F2);
+            x.keyDown(XK_Up);  // off the top: a lost life, and its cue
+            std::this_thread::sleep_for(1900ms);
+            x.keyUp(XK_Up);
+            x.tap(XK_p);
+            std::this_thread::sleep_for(1300ms);  // past the mixer's close, then a try to open
+            x.tap(XK_p);
+            expectPauseBannerToggles([&] { return x.grab(*mainWindow); }, [&] { x.tap(XK_p); });
+            EXPECT_TRUE(game.running()) << c.why;
+            int shown = 0;
+            for (const XSession::Shown& w : x.shownWindows()) {
+                shown += w.title == "Veltrix" ? 1 : 0;
+            }
+            EXPECT_EQ(shown, 1) << c.why << ": " << x.describeShown();
+        }
+        std::ifstream in(said);
+        const std::string text{std::istreambuf_iterator<char>(in), {}};
+        EXPECT_EQ(text, "") << c.why;
+    }
+    fs::remove_all(work);
 }
