@@ -1,39 +1,38 @@
-// Drawing the speaker, 20 x 20 on transparent like the pause glyph.
+// Drawing the speaker in the pause glyph's manner: black squares on a transparent 20 x 20 picture,
+// filled rectangles only, so that the first frame draws it as cheaply as the pause bars.
 #include "mainwin/speaker_glyph.h"
 
 #include <QPainter>
-#include <QPainterPath>
 #include <QPixmap>
 
 QIcon speakerGlyph(bool soundOn) {
     QPixmap glyph(20, 20);
     glyph.fill(Qt::transparent);
     QPainter painter(&glyph);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QPainterPath speaker;
-    speaker.moveTo(2, 7);
-    speaker.lineTo(6, 7);
-    speaker.lineTo(11, 2);
-    speaker.lineTo(11, 18);
-    speaker.lineTo(6, 13);
-    speaker.lineTo(2, 13);
-    speaker.closeSubpath();
-    painter.fillPath(speaker, Qt::black);
-    QPen pen(Qt::black, 1.6);
-    pen.setCapStyle(Qt::RoundCap);
-    painter.setPen(pen);
+    painter.fillRect(2, 7, 4, 6, Qt::black);  // the magnet
+    for (int x = 6; x <= 10; ++x) {
+        const int half = 3 + (x - 6) * 3 / 2;  // the cone, widening to the right
+        painter.fillRect(x, 10 - half, 1, 2 * half, Qt::black);
+    }
     if (soundOn) {
-        // Two waves going out; angles in sixteenths of a degree.
-        painter.drawArc(QRectF(8.5, 6.5, 7, 7), -50 * 16, 100 * 16);
-        painter.drawArc(QRectF(6.5, 3.5, 12, 13), -50 * 16, 100 * 16);
+        // Two waves going out.
+        painter.fillRect(13, 7, 2, 6, Qt::black);
+        painter.fillRect(12, 6, 1, 1, Qt::black);
+        painter.fillRect(12, 13, 1, 1, Qt::black);
+        painter.fillRect(16, 4, 2, 12, Qt::black);
+        painter.fillRect(15, 3, 1, 1, Qt::black);
+        painter.fillRect(15, 16, 1, 1, Qt::black);
     } else {
-        // A black stroke with a clear rim, so it shows across the speaker too.
+        // Crossed out from corner to corner, with a clear rim where the stroke crosses the
+        // speaker.
         painter.setCompositionMode(QPainter::CompositionMode_Clear);
-        painter.setPen(QPen(Qt::black, 4.5, Qt::SolidLine, Qt::RoundCap));
-        painter.drawLine(QPointF(2, 2), QPointF(18, 18));
+        for (int i = 1; i <= 18; ++i) {
+            painter.fillRect(i - 1, i - 1, 4, 4, Qt::black);
+        }
         painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-        painter.setPen(QPen(Qt::black, 2, Qt::SolidLine, Qt::RoundCap));
-        painter.drawLine(QPointF(2, 2), QPointF(18, 18));
+        for (int i = 1; i <= 18; ++i) {
+            painter.fillRect(i, i, 2, 2, Qt::black);
+        }
     }
     painter.end();
     QIcon icon(glyph);
