@@ -43,6 +43,7 @@ std::optional<MixerRuntime> MixerRuntime::load(const std::string& libraryName) {
                        resolve(handle, "SDL_InitSubSystem", mix.InitSubSystem) &&
                        resolve(handle, "SDL_QuitSubSystem", mix.QuitSubSystem) &&
                        resolve(handle, "SDL_RWFromConstMem", mix.RWFromConstMem) &&
+                       resolve(handle, "SDL_TLSCleanup", mix.TLSCleanup) &&
                        resolve(handle, "Mix_OpenAudioDevice", mix.OpenAudioDevice) &&
                        resolve(handle, "Mix_CloseAudio", mix.CloseAudio) &&
                        resolve(handle, "Mix_AllocateChannels", mix.AllocateChannels) &&

@@ -117,6 +117,8 @@ void SoundPlayer::work() {
                         chunk = nullptr;
                     }
                 }
+                // SDL keeps its error text per thread; a thread SDL did not start frees it here.
+                mix_->TLSCleanup();
             }
             return;
         }
