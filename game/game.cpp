@@ -96,6 +96,7 @@ void Game::newgame() {
     s.holesize = -1;
     s.holestep = 1;
     s.ballon = false;
+    kickedLastTick_ = false;
     resetcar(false);
     for (int i = 1; i <= CarSlots::count; ++i) {
         s.cars[i].active = false;
@@ -132,6 +133,7 @@ void Game::setlives(std::int32_t n) {
     s.lives += n;
     effects_.showLives(NumberText(TRANSLATABLE("Game", "lives = "), s.lives));
     if (s.lives == 0) {
+        effects_.playCue(Cue::gameOver);
         // The game over runs here, inside the tick that took the last life, often in the middle
         // of the car loop: the window stops the timer, shows the score and then the high-score
         // dialog, each in its own modal loop, and ends with newgame. When gameOver returns, the
@@ -146,6 +148,7 @@ void Game::setlives(std::int32_t n) {
 
 void Game::Levelup() {
     TGameState& s = state_;
+    effects_.playCue(Cue::level);
     s.carpoints += 1;
     s.ballpoints += 20;
     s.level += 1;
@@ -175,6 +178,8 @@ void Game::Dojob() {
     movePlayer();
     checkPlayerCrashes();
     if (s.carx < 0 || s.carx > ArenaSize::width || s.cary < 0 || s.cary > ArenaSize::height) {
+        // Each cue goes before setlives: on the last life it runs the whole game over.
+        effects_.playCue(Cue::offArena);
         setlives(-1);
     }
     placeTarget();
@@ -210,6 +215,7 @@ void Game::newCarsAndMoveThem() {
             continue;
         }
         if (near.crashes(car, s)) {
+            effects_.playCue(Cue::crash);
             setlives(-1);
             near = NearPlayer(s);
         }
@@ -263,6 +269,7 @@ void Game::checkPlayerCrashes() {
         const TCar& car = s.cars[i];
         // The cheap tests first: most slots hold no car or a standing one.
         if ((car.active & (car.wait == 0) & near.inBox(car)) && crashesIntoPlayer(car, s)) {
+            effects_.playCue(Cue::crash);
             setlives(-1);
             near = NearPlayer(s);
         }
@@ -289,11 +296,17 @@ void Game::placeTarget() {
     s.bally = by;
     s.ballon = true;
     s.ballspeed = 0.0;
+    effects_.playCue(Cue::target);
 }
 
 void Game::runBall() {
     TGameState& s = state_;
-    if (s.ballon && squaredDistance(s.carx, s.cary, s.ballx, s.bally) < kickLimit) {
+    const bool kick = s.ballon && squaredDistance(s.carx, s.cary, s.ballx, s.bally) < kickLimit;
+    if (kick && !kickedLastTick_) {
+        effects_.playCue(Cue::kick);
+    }
+    kickedLastTick_ = kick;
+    if (kick) {
         // The car stops dead and hands its speed and heading to the ball.
         s.ballheading = s.carheading;
         s.ballspeed = s.carspeed;
@@ -312,6 +325,7 @@ void Game::runBall() {
         s.holesize = 19;
         s.holestep = -1;
         s.ballbonus += s.ballpoints;
+        effects_.playCue(Cue::goal);
         setlives(1);
         setscore(s.ballpoints);
     }

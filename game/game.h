@@ -41,4 +41,7 @@ private:
     TGameState state_;
     Random& random_;
     WindowEffects& effects_;
+    // The last tick's kick step touched the ball: a car standing on it re-kicks every tick, and
+    // only the first kick is heard.
+    bool kickedLastTick_ = false;
 };

@@ -5,6 +5,8 @@
 
 #include <string_view>
 
+#include "game/cue.h"
+
 class WindowEffects {
 public:
     virtual ~WindowEffects() = default;
@@ -15,6 +17,9 @@ public:
     virtual void redraw() = 0;  // paint the arena from the current state
     // The last life is gone. Runs the game-over sequence inside the tick, ending with newgame.
     virtual void gameOver() = 0;
+    // An event the player should hear: asked before the event's other effects, and changing
+    // nothing of the game.
+    virtual void playCue(Cue cue) = 0;
 };
 
 // The effects of a game played without a window: each does nothing. Headless players derive from
@@ -27,4 +32,5 @@ public:
     void startTick() override {}
     void redraw() override {}
     void gameOver() override {}
+    void playCue(Cue) override {}
 };

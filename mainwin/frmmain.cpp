@@ -6,6 +6,8 @@
 
 #include "draw/display.h"
 #include "high/frmhigh.h"
+#include "mainwin/pad_rumble.h"
+#include "mainwin/speaker_glyph.h"
 #include "platform/app_title.h"
 #include "platform/colours.h"
 #include "platform/error_report.h"
@@ -38,10 +40,11 @@ void setCaption(QLabel* label, std::string_view text) {
 
 }  // namespace
 
-TFrmmain::TFrmmain(const std::string& padLibrary)
+TFrmmain::TFrmmain(const std::string& padLibrary, const std::string& soundLibrary)
     : game_(random_, *this),
       keys_(game_.state(), !askForUnbrokenKeyRepeat()),
-      pads_(*this, padLibrary) {
+      pads_(*this, padLibrary),
+      sound_(soundLibrary) {
     setWindowTitle(applicationTitle());
     setFont(pixelFont("MS Sans Serif", 11));
     move(117, 77);
@@ -67,6 +70,12 @@ TFrmmain::TFrmmain(const std::string& padLibrary)
     SpeedButton1->setGeometry(450, 50, 51, 31);
     SpeedButton1->setIcon(pauseGlyph());
     SpeedButton1->setIconSize(QSize(20, 20));
+    btnsound = new SpeedButton("", this);
+    btnsound->setGeometry(510, 50, 31, 31);  // beside the pause button
+    btnsound->setIcon(speakerGlyph(true));
+    btnsound->setIconSize(QSize(20, 20));
+    btnsound->setToolTip("Sound (M)");
+    btnsound->setAccessibleName("Sound (M)");
 
     const QColor windowText = palette().color(QPalette::WindowText);
     lblnonstop = makeLabel(this, tr("Normal"), 330, 50, pixelFont("MS Serif", 19, true),
@@ -89,6 +98,7 @@ TFrmmain::TFrmmain(const std::string& padLibrary)
             [this] { guarded([this] { btnnonstopClick(); }); });
     connect(SpeedButton1, &QPushButton::clicked, this,
             [this] { guarded([this] { SpeedButton1Click(); }); });
+    connect(btnsound, &QPushButton::clicked, this, [this] { guarded([this] { btnsoundClick(); }); });
 
     state().best = 0;
     state().nonstop = false;
@@ -100,7 +110,10 @@ std::string TFrmmain::tableName() const {
 
 void TFrmmain::newgame() { game_.newgame(); }
 
-void TFrmmain::Dojob() { game_.Dojob(); }
+void TFrmmain::Dojob() {
+    sound_.gameRunning();
+    game_.Dojob();
+}
 
 void TFrmmain::btnhighClick() {
     pause1(PauseMode::stop);
@@ -116,6 +129,11 @@ void TFrmmain::btnnonstopClick() {
 }
 
 void TFrmmain::SpeedButton1Click() { pause1(PauseMode::toggle); }
+
+void TFrmmain::btnsoundClick() {
+    sound_.setOn(!sound_.on());
+    btnsound->setIcon(speakerGlyph(sound_.on()));
+}
 
 void TFrmmain::pause1(PauseMode mode) {
     if (state().lives <= 0) {
@@ -157,6 +175,8 @@ void TFrmmain::FormKeyUp(int key, bool autoRepeat) { keys_.release(key, autoRepe
 void TFrmmain::FormKeyPress(QChar character) {
     if (character.toLower() == QChar('p')) {
         pause1(PauseMode::toggle);
+    } else if (character.toLower() == QChar('m')) {
+        btnsoundClick();
     }
 }
 
@@ -192,7 +212,10 @@ bool TFrmmain::event(QEvent* event) {
     if (event->type() == QEvent::Paint && !padsScheduled_) {
         padsScheduled_ = true;
         // Where SDL cannot start the game goes on by keyboard alone, and says nothing.
-        QTimer::singleShot(padStartDelayMs, this, [this] { pads_.start(); });
+        QTimer::singleShot(padStartDelayMs, this, [this] {
+            pads_.start();
+            sound_.start();  // in the background, after SDL's pads
+        });
     }
     return handled;
 }
@@ -212,12 +235,20 @@ void TFrmmain::startTick() {
     if (!Tmrgo->isActive()) {
         Tmrgo->start();
     }
+    sound_.gameRunning();
 }
 
 void TFrmmain::redraw() {
     bannerShown_ = false;
     display(game_.state(), picarena->canvas());
     picarena->drawn();
+}
+
+void TFrmmain::playCue(Cue cue) {
+    sound_.play(cue);
+    if (const std::optional<PadRumble> rumble = rumbleFor(cue)) {
+        pads_.rumble(rumble->low, rumble->high, rumble->ms);
+    }
 }
 
 void TFrmmain::gameOver() {

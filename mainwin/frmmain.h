@@ -17,6 +17,7 @@
 #include "mainwin/speed_button.h"
 #include "platform/gamepad_listener.h"
 #include "platform/gamepads.h"
+#include "platform/sound_player.h"
 
 class TFrmhigh;
 
@@ -32,8 +33,10 @@ public:
     static constexpr int padStartDelayMs = 100;
 
     // FormCreate: the run's best score is 0 and Non Stop is off. The pads are read through the
-    // given SDL library, Debian's unless a test names another.
-    explicit TFrmmain(const std::string& padLibrary = Gamepads::defaultLibrary());
+    // given SDL library and the sounds played through the given SDL_mixer, Debian's unless a
+    // test names others.
+    explicit TFrmmain(const std::string& padLibrary = Gamepads::defaultLibrary(),
+                      const std::string& soundLibrary = SoundPlayer::defaultLibrary());
     // The high-score dialog, created after this window, that shows the tables and takes names.
     void setHighScoreDialog(TFrmhigh& dialog) { Frmhigh_ = &dialog; }
 
@@ -42,6 +45,8 @@ public:
     void btnhighClick();
     void btnnonstopClick();
     void SpeedButton1Click();
+    // M and the speaker button: sound on or off.
+    void btnsoundClick();
     // A stopped tick shows the pause banner.
     void pause1(PauseMode mode);
 
@@ -51,6 +56,7 @@ public:
 
     TGameState& state() { return game_.state(); }
     Gamepads& gamepads() { return pads_; }
+    SoundPlayer& sound() { return sound_; }
     // The table of the current mode: "nonstop" or "veltrix".
     std::string tableName() const;
 
@@ -59,6 +65,7 @@ public:
     SpeedButton* btnhigh;
     SpeedButton* btnnonstop;
     SpeedButton* SpeedButton1;
+    SpeedButton* btnsound;
     QLabel* lblnonstop;
     QLabel* lblscore;
     QLabel* lbllives;
@@ -80,6 +87,7 @@ private:
     void startTick() override;
     void redraw() override;
     void gameOver() override;
+    void playCue(Cue cue) override;
 
     // A pad's direction joins its arrow key; its buttons arrive as keys do.
     void padControl(int arrowKey, bool held) override;
@@ -93,6 +101,7 @@ private:
     Game game_;
     ControlKeys keys_;
     Gamepads pads_;
+    SoundPlayer sound_;  // after the pads: it goes first, and SDL's pads stay to the end
     bool padsScheduled_ = false;
     bool bannerShown_ = false;  // the pause banner is on the arena
 };

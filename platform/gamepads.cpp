@@ -136,6 +136,14 @@ void Gamepads::closeAll() {
     pads_.clear();
 }
 
+void Gamepads::rumble(int low, int high, int ms) {
+    for (const Pad& pad : pads_) {
+        // SDL ends the rumble itself when the time is up, as it polls.
+        sdl_->GameControllerRumble(pad.controller, static_cast<Uint16>(low),
+                                   static_cast<Uint16>(high), static_cast<Uint32>(ms));
+    }
+}
+
 void Gamepads::pressButton(int button) const {
     for (const ButtonKey& b : buttonKeys) {
         if (b.button == button) {

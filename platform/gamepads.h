@@ -43,6 +43,9 @@ public:
     int pollIntervalMs() const { return timer_.interval(); }
     // The pads open now.
     int connected() const { return static_cast<int>(pads_.size()); }
+    // Every pad that can rumbles for this long, its low- and high-frequency motors at these
+    // strengths (0 to 65535); a pad without rumble does nothing.
+    void rumble(int low, int high, int ms);
 
     static std::string defaultLibrary();
 

@@ -29,7 +29,8 @@ std::optional<SdlRuntime> SdlRuntime::load(const std::string& libraryName) {
                        resolve(handle, "SDL_GameControllerOpen", sdl.GameControllerOpen) &&
                        resolve(handle, "SDL_GameControllerClose", sdl.GameControllerClose) &&
                        resolve(handle, "SDL_GameControllerGetButton", sdl.GameControllerGetButton) &&
-                       resolve(handle, "SDL_GameControllerGetAxis", sdl.GameControllerGetAxis);
+                       resolve(handle, "SDL_GameControllerGetAxis", sdl.GameControllerGetAxis) &&
+                       resolve(handle, "SDL_GameControllerRumble", sdl.GameControllerRumble);
     if (!found) {
         dlclose(handle);  // some other library of that name
         return std::nullopt;

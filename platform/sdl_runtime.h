@@ -23,4 +23,5 @@ struct SdlRuntime {
     decltype(&::SDL_GameControllerClose) GameControllerClose = nullptr;
     decltype(&::SDL_GameControllerGetButton) GameControllerGetButton = nullptr;
     decltype(&::SDL_GameControllerGetAxis) GameControllerGetAxis = nullptr;
+    decltype(&::SDL_GameControllerRumble) GameControllerRumble = nullptr;
 };

@@ -72,6 +72,7 @@ void Soak::run(std::int64_t ticks) {
 
 void Soak::checkTick() {
     checkNoGameOverMissed();
+    checkNoLossCueLeft();
     const TGameState& s = game_.state();
     if (std::string broken = brokenStateRule(s); !broken.empty()) {
         fault(std::move(broken));
@@ -104,6 +105,17 @@ void Soak::showLives(std::string_view) {
     if (lives < 0) {
         fault("lives " + std::to_string(lives) + " during a game");
     }
+    // Every life lost is heard once, as a crash or as leaving the arena.
+    if (lives == lastLives_ - 1) {
+        if (lossCues_ != 1) {
+            fault("a life lost with " + std::to_string(lossCues_) +
+                  " crash or off-the-arena cues");
+        }
+        lossCues_ = 0;
+    } else {
+        checkNoLossCueLeft();
+    }
+    lastLives_ = lives;
     gameOverDue_ = lives == 0;
 }
 
@@ -128,6 +140,23 @@ void Soak::gameOver() {
     gameEnded_ = true;
     ++report_.games;
     startGame();
+}
+
+void Soak::playCue(Cue cue) {
+    // The game-over cue comes between "lives = 0" and the game over itself.
+    if (cue != Cue::gameOver) {
+        checkNoGameOverMissed();
+    }
+    if (cue == Cue::crash || cue == Cue::offArena) {
+        ++lossCues_;
+    }
+}
+
+void Soak::checkNoLossCueLeft() {
+    if (lossCues_ != 0) {
+        fault(std::to_string(lossCues_) + " crash or off-the-arena cues without a lost life");
+        lossCues_ = 0;
+    }
 }
 
 void Soak::checkNoGameOverMissed() {

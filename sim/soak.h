@@ -53,12 +53,15 @@ private:
     void showLevel(std::string_view) override;
     void redraw() override;
     void gameOver() override;
+    void playCue(Cue cue) override;
 
     void startGame();
     void pressKeys();
     void checkTick();
     // Checks that no "lives = 0" went by without its game over.
     void checkNoGameOverMissed();
+    // Checks that no crash or off-the-arena cue went by without a lost life.
+    void checkNoLossCueLeft();
     void fault(std::string rule);
 
     std::mt19937_64 soakEngine_;
@@ -70,4 +73,6 @@ private:
     bool gameEnded_ = false;
     std::int32_t lastScore_ = 0;
     std::int32_t lastLevel_ = 0;
+    std::int32_t lastLives_ = 0;  // as the lives text last showed them
+    int lossCues_ = 0;  // crash and off-the-arena cues since the lives text last changed
 };

@@ -191,11 +191,13 @@ protected:
     }
 
     // The game as the menu starts it. An environment word without "=" removes the variable
-    // (putenv), so the player's own XDG_DATA_HOME never leaks in.
+    // (putenv), so the player's own XDG_DATA_HOME never leaks in. SDL's dummy audio driver, also
+    // when scripts/check-package runs this outside ctest: no sound server is asked for.
     std::unique_ptr<ChildProcess> start(const std::string& xdgDataHome) {
         return std::make_unique<ChildProcess>(command, player.startedIn.string(),
                      std::vector<std::string>{
                          "DISPLAY=" + x->displayName(), "QT_QPA_PLATFORM=xcb",
+                         "SDL_AUDIODRIVER=dummy",
                          "HOME=" + player.home.string(),
                          xdgDataHome.empty() ? "XDG_DATA_HOME" : "XDG_DATA_HOME=" + xdgDataHome});
     }

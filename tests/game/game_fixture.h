@@ -32,11 +32,14 @@ public:
     void reseed() override { ++reseeds; }
 };
 
-// Logs every effect as text; a game over starts the next game, as the window does.
+// Logs every effect as text; a game over starts the next game, as the window does. Cues are
+// always kept in `cues`, and join the log as "cue <name>" only for tests that set logCues.
 class EffectLog final : public WindowEffects {
 public:
     Game* game = nullptr;
     std::vector<std::string> log;
+    std::vector<Cue> cues;
+    bool logCues = false;
 
     void showScore(std::string_view text) override { log.emplace_back(text); }
     void showLives(std::string_view text) override { log.emplace_back(text); }
@@ -46,6 +49,12 @@ public:
     void gameOver() override {
         log.emplace_back("game over");
         game->newgame();
+    }
+    void playCue(Cue cue) override {
+        cues.push_back(cue);
+        if (logCues) {
+            log.push_back(std::string("cue ") + cueName(cue));
+        }
     }
 };
 

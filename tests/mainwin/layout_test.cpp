@@ -107,7 +107,7 @@ TEST_F(LayoutTest, TheWidestStatusTextsKeepClearOfEachOtherAndStayInTheWindow) {
     const std::vector<QLabel*> labels{Frmmain.lbltitle, Frmmain.lblnonstop, Frmmain.lblscore,
                                       Frmmain.lbllives, Frmmain.lbllevel, Frmmain.lblhigh};
     const std::vector<QWidget*> others{Frmmain.Btnnew, Frmmain.btnhigh, Frmmain.btnnonstop,
-                                       Frmmain.SpeedButton1, Frmmain.picarena};
+                                       Frmmain.SpeedButton1, Frmmain.btnsound, Frmmain.picarena};
     for (QLabel* label : labels) {
         const QRect box = label->geometry();
         const int textWidth = QFontMetrics(label->font()).horizontalAdvance(label->text());
@@ -119,7 +119,9 @@ TEST_F(LayoutTest, TheWidestStatusTextsKeepClearOfEachOtherAndStayInTheWindow) {
             QRect overlap = box.intersected(other->geometry());
             // The window was laid out with the pause button's bottom row (y = 80) on the status
             // row's top one, whatever the texts: that one row is the layout's, not the text's.
-            if (other == Frmmain.SpeedButton1 && overlap.height() == 1 && overlap.top() == 80) {
+            // The sound button beside it shares the row.
+            const bool besidePause = other == Frmmain.SpeedButton1 || other == Frmmain.btnsound;
+            if (besidePause && overlap.height() == 1 && overlap.top() == 80) {
                 overlap = {};
             }
             if (other != label) {

@@ -9,6 +9,9 @@
 #include <QTest>
 #include <QWindow>
 
+#include <functional>
+#include <optional>
+
 #include "high/frmhigh.h"
 #include "mainwin/frmmain.h"
 #include "tests/platform/virtual_pad.h"
@@ -270,4 +273,72 @@ TEST_F(PadWindowTest, ThePadIsIgnoredWhileAnotherProgramIsActive) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&Frmmain));
     EXPECT_TRUE(waitUntil([&] { return Frmmain.state().keyup && Frmmain.state().keyleft; }));
     EXPECT_EQ(Frmmain.gamepads().pollIntervalMs(), Gamepads::padIntervalMs);
+}
+
+TEST_F(PadWindowTest, ALostLifeRumblesThePadStronglyAndAGoalLightly) {
+    QTest::keyClick(&Frmmain, Qt::Key_F2);
+    TGameState& s = Frmmain.state();
+    const struct {
+        const char* event;
+        std::function<void()> arrange;
+        std::optional<VirtualPad::Rumble> felt;
+    } cases[] = {
+        {"a crash",
+         [&] { s.cars[1] = TCar{250, 144, 40, 0, 0, Colour::red, true}; },
+         VirtualPad::Rumble{0xFFFF, 0xC000}},
+        {"leaving the arena", [&] { s.carx = -50.0; }, VirtualPad::Rumble{0xFFFF, 0xC000}},
+        {"a goal",
+         [&] {
+             s.holex = 300;
+             s.holey = 150;
+             s.holesize = 20;
+             s.ballon = true;
+             s.ballx = 297.0;
+             s.bally = 150.0;
+             s.ballheading = 20;
+             s.ballspeed = 2.0;
+         },
+         VirtualPad::Rumble{0x2000, 0x6000}},
+        {"a kick",
+         [&] {
+             s.ballon = true;
+             s.ballx = 252.0;
+             s.bally = 150.0;
+             s.ballspeed = 0.0;
+         },
+         std::nullopt},
+    };
+    for (const auto& c : cases) {
+        // Lives to spare, so that no game over stops the ticks.
+        s.lives = 3;
+        s.carx = 250.0;
+        s.cary = 150.0;
+        s.carspeed = 0.0;
+        for (int i = 1; i <= CarSlots::count; ++i) {
+            s.cars[i].active = false;
+        }
+        pad->rumbles.clear();
+        c.arrange();
+        QTest::qWait(150);  // a few ticks
+        if (c.felt) {
+            ASSERT_FALSE(pad->rumbles.empty()) << c.event;
+            EXPECT_EQ(pad->rumbles.front(), *c.felt) << c.event;
+            // The rumble ends by itself, soon.
+            EXPECT_TRUE(waitUntil([&] { return pad->rumbles.back() == VirtualPad::Rumble{0, 0}; },
+                                  1000))
+                << c.event;
+        } else {
+            EXPECT_TRUE(pad->rumbles.empty()) << c.event;
+        }
+        s.ballon = false;
+    }
+}
+
+TEST_F(PadWindowTest, RumbleGoesOnWithSoundOff) {
+    QTest::keyClick(&Frmmain, Qt::Key_F2);
+    QTest::keyClick(&Frmmain, 'm');
+    ASSERT_FALSE(Frmmain.sound().on());
+    Frmmain.state().carx = -50.0;
+    ASSERT_TRUE(waitUntil([&] { return !pad->rumbles.empty(); }, 1000));
+    EXPECT_EQ(pad->rumbles.front(), (VirtualPad::Rumble{0xFFFF, 0xC000}));
 }

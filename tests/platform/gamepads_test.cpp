@@ -183,3 +183,15 @@ TEST(GamepadsWithoutSdlTest, AStartThatFailsLeavesNothingRunning) {
         EXPECT_EQ(pads.connected(), 0);
     }
 }
+
+TEST_F(GamepadsTest, EveryPadThatCanRumbleRumblesForItsTimeAndOneThatCannotIsLeftAlone) {
+    VirtualPad rumbling;
+    VirtualPad still(true, false);
+    ASSERT_TRUE(waitUntil([&] { return pads.connected() == 2; }));
+    pads.rumble(0xFFFF, 0xC000, 100);
+    EXPECT_EQ(rumbling.rumbles, (std::vector<VirtualPad::Rumble>{{0xFFFF, 0xC000}}));
+    // SDL lets go of the motors when the time is up, as the pads are polled.
+    ASSERT_TRUE(waitUntil([&] { return rumbling.rumbles.size() == 2; }, 2000));
+    EXPECT_EQ(rumbling.rumbles.back(), (VirtualPad::Rumble{0, 0}));
+    EXPECT_TRUE(still.rumbles.empty());
+}

@@ -3,9 +3,13 @@
 
 #include "tests/support/wait.h"
 
-VirtualPad::VirtualPad(bool asGameController) {
+VirtualPad::VirtualPad(bool asGameController, bool canRumble) {
     SDL_VirtualJoystickDesc desc{};
     desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+    if (canRumble) {
+        desc.userdata = this;
+        desc.Rumble = &VirtualPad::rumble;
+    }
     if (asGameController) {
         desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
         desc.naxes = SDL_CONTROLLER_AXIS_MAX;
@@ -41,6 +45,11 @@ Sint16 VirtualPad::joystickValue(SDL_GameControllerAxis axis, Sint16 value) {
 }
 
 VirtualPad::~VirtualPad() { unplug(); }
+
+int SDLCALL VirtualPad::rumble(void* pad, Uint16 low, Uint16 high) {
+    static_cast<VirtualPad*>(pad)->rumbles.push_back({low, high});
+    return 0;
+}
 
 bool VirtualPad::setButton(SDL_GameControllerButton button, Uint8 value) {
     if (joystick_ == nullptr || SDL_JoystickSetVirtualButton(joystick_, button, value) != 0) {

@@ -6,10 +6,13 @@
 
 #include <SDL.h>
 
+#include <vector>
+
 class VirtualPad {
 public:
     // A full game controller; with asGameController false, a bare joystick with no mapping.
-    explicit VirtualPad(bool asGameController = true);
+    // A pad that can rumble records each rumble the game asks of it.
+    explicit VirtualPad(bool asGameController = true, bool canRumble = true);
     ~VirtualPad();
     VirtualPad(const VirtualPad&) = delete;
     VirtualPad& operator=(const VirtualPad&) = delete;
@@ -27,9 +30,18 @@ public:
     // The pad is pulled out, whatever it holds.
     void unplug();
 
+    // The strengths of its two motors, each time the game set them; 0, 0 when a rumble ends.
+    struct Rumble {
+        Uint16 low;
+        Uint16 high;
+        bool operator==(const Rumble&) const = default;
+    };
+    std::vector<Rumble> rumbles;
+
 private:
     static Sint16 joystickValue(SDL_GameControllerAxis axis, Sint16 value);
     bool setButton(SDL_GameControllerButton button, Uint8 value);
+    static int SDLCALL rumble(void* pad, Uint16 low, Uint16 high);
 
     int deviceIndex_ = -1;
     SDL_Joystick* joystick_ = nullptr;

@@ -1,0 +1,202 @@
+// Starting the private sound server, asking it with pactl, recording its sink with parec, and
+// looking for a sound in what was recorded.
+#include "tests/e2e/pulse_session.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <thread>
+
+namespace {
+
+using namespace std::chrono_literals;
+namespace fs = std::filesystem;
+
+std::vector<double> readS16(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), {});
+    std::vector<double> samples;
+    samples.reserve(bytes.size() / 2);
+    for (std::size_t i = 0; i + 2 <= bytes.size(); i += 2) {
+        std::int16_t s = 0;
+        std::memcpy(&s, bytes.data() + i, 2);
+        samples.push_back(s);
+    }
+    return samples;
+}
+
+bool audible(double sample) { return std::abs(sample) > 16; }
+
+}  // namespace
+
+PulseSession::PulseSession() {
+    std::string pattern = (fs::temp_directory_path() / "veltrix-pulse-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) {
+        throw std::runtime_error("no folder for the sound server");
+    }
+    folder_ = pattern;
+    fs::create_directories(folder_ / "run");
+    fs::create_directories(folder_ / "home");
+    fs::permissions(folder_ / "run", fs::perms::owner_all);
+    std::ofstream(folder_ / "client.conf") << "autospawn = no\n";
+    const std::string socket = (folder_ / "run" / "native").string();
+    server_.emplace(
+        std::vector<std::string>{
+            "pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no",
+            "--disable-shm=yes", "--log-target=stderr", "--log-level=error",
+            "--load=module-null-sink sink_name=veltrix_test rate=48000 channels=2",
+            "--load=module-native-protocol-unix auth-anonymous=1 socket=" + socket},
+        folder_.string(),
+        Environment{"HOME=" + (folder_ / "home").string(),
+                    "XDG_RUNTIME_DIR=" + (folder_ / "run").string(),
+                    "PULSE_RUNTIME_PATH=" + (folder_ / "run" / "pulse").string()});
+    for (int i = 0; i < 100 && !ready_; ++i) {
+        std::this_thread::sleep_for(50ms);
+        ready_ = server_->running() && fs::exists(socket) && pactl({"info"}).has_value();
+    }
+}
+
+PulseSession::~PulseSession() {
+    stopRecording();
+    server_.reset();  // SIGTERM by its pid, then SIGKILL
+    std::error_code ignored;
+    fs::remove_all(folder_, ignored);
+}
+
+Environment PulseSession::clientEnvironment() const {
+    return {"PULSE_SERVER=unix:" + (folder_ / "run" / "native").string(),
+            "PULSE_CLIENTCONFIG=" + (folder_ / "client.conf").string(),
+            "XDG_RUNTIME_DIR=" + (folder_ / "run").string(),
+            "HOME=" + (folder_ / "home").string(), "SDL_AUDIODRIVER=pulseaudio"};
+}
+
+void PulseSession::enterAsClient() const {
+    for (const std::string& entry : clientEnvironment()) {
+        const std::size_t eq = entry.find('=');
+        setenv(entry.substr(0, eq).c_str(), entry.substr(eq + 1).c_str(), 1);
+    }
+}
+
+std::optional<std::string> PulseSession::pactl(const std::vector<std::string>& args) const {
+    std::vector<std::string> argv{"pactl"};
+    argv.insert(argv.end(), args.begin(), args.end());
+    return runToEnd(argv, clientEnvironment(), std::nullopt, 5s);
+}
+
+std::string PulseSession::sinkInputs() const {
+    return pactl({"list", "sink-inputs"}).value_or("");
+}
+
+void PulseSession::kill() {
+    if (server_ && server_->running()) {
+        ::kill(server_->pid(), SIGKILL);
+        for (int i = 0; i < 100 && server_->running(); ++i) {
+            std::this_thread::sleep_for(10ms);
+        }
+    }
+}
+
+bool PulseSession::startRecording() {
+    stopRecording();
+    const fs::path file = folder_ / "recording.raw";
+    recordingFd_ = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (recordingFd_ < 0) {
+        return false;
+    }
+    recorder_.emplace(std::vector<std::string>{"parec", "-d", "veltrix_test.monitor", "--raw",
+                                               "--format=s16le", "--rate=48000", "--channels=1",
+                                               "--latency-msec=10"},
+                      folder_.string(), clientEnvironment(), std::nullopt, recordingFd_);
+    // Recording once the first samples arrive.
+    for (int i = 0; i < 200; ++i) {
+        if (recordedFrames() > 0) {
+            return true;
+        }
+        std::this_thread::sleep_for(10ms);
+    }
+    return false;
+}
+
+std::size_t PulseSession::recordedFrames() const {
+    std::error_code error;
+    const auto size = fs::file_size(folder_ / "recording.raw", error);
+    return error ? 0 : static_cast<std::size_t>(size / 2);
+}
+
+std::vector<double> PulseSession::recorded() const { return readS16(folder_ / "recording.raw"); }
+
+void PulseSession::stopRecording() {
+    recorder_.reset();
+    if (recordingFd_ >= 0) {
+        close(recordingFd_);
+        recordingFd_ = -1;
+    }
+}
+
+std::vector<double> soundAtSinkRate(const fs::path& wav) {
+    const std::optional<std::string> raw =
+        runToEnd({"sox", wav.string(), "-t", "raw", "-e", "signed", "-b", "16", "-c", "1", "-r",
+                  std::to_string(PulseSession::rate), "-"},
+                 {}, std::nullopt, 10s);
+    std::vector<double> samples;
+    if (!raw) {
+        return samples;
+    }
+    for (std::size_t i = 0; i + 2 <= raw->size(); i += 2) {
+        std::int16_t s = 0;
+        std::memcpy(&s, raw->data() + i, 2);
+        samples.push_back(s);
+    }
+    return samples;
+}
+
+std::vector<std::size_t> onsets(const std::vector<double>& recording, int gapMs) {
+    const std::size_t gap = static_cast<std::size_t>(PulseSession::rate / 1000 * gapMs);
+    std::vector<std::size_t> found;
+    std::optional<std::size_t> lastAudible;
+    for (std::size_t i = 0; i < recording.size(); ++i) {
+        if (!audible(recording[i])) {
+            continue;
+        }
+        if (!lastAudible || i - *lastAudible > gap) {
+            found.push_back(i);
+        }
+        lastAudible = i;
+    }
+    return found;
+}
+
+double likeness(const std::vector<double>& recording, std::size_t at,
+                const std::vector<double>& sound) {
+    double best = 0;
+    const int reach = PulseSession::rate / 1000 * 3;
+    for (int shift = -reach; shift <= reach; ++shift) {
+        double dot = 0, rr = 0, ss = 0;
+        for (std::size_t i = 0; i < sound.size(); ++i) {
+            const long j = static_cast<long>(at + i) + shift;
+            const double r = j >= 0 && static_cast<std::size_t>(j) < recording.size()
+                                 ? recording[static_cast<std::size_t>(j)]
+                                 : 0.0;
+            dot += r * sound[i];
+            rr += r * r;
+            ss += sound[i] * sound[i];
+        }
+        if (rr > 0 && ss > 0) {
+            best = std::max(best, dot / std::sqrt(rr * ss));
+        }
+    }
+    return best;
+}
+
+bool anyAudible(const std::vector<double>& samples) {
+    return std::any_of(samples.begin(), samples.end(), audible);
+}
