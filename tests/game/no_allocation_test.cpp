@@ -91,3 +91,33 @@ TEST(NoAllocationTest, RepaintingTheArenaAllocatesNothingOnceWarm) {
     }
     EXPECT_GT(game.summary().highestLevel, 1);
 }
+
+// At the zooms of a full screen too, with the rectangles the window is told of taken after every
+// frame.
+TEST(NoAllocationTest, RepaintingAtAZoomAndTakingWhatChangedAllocatesNothing) {
+    std::vector<TGameState> frames;
+    HeadlessGame game(7);
+    for (int tick = 0; tick < 300; ++tick) {
+        game.play(1, [](std::int32_t, std::int32_t, std::int64_t) {});
+        frames.push_back(game.state());
+    }
+    for (const double ratio : {3.33, 5.0}) {
+        QtCanvas canvas;
+        canvas.setDevicePixelRatio(ratio);
+        long rectangles = 0;
+        const auto play = [&] {
+            for (const TGameState& frame : frames) {
+                display(frame, canvas);
+                rectangles += static_cast<long>(canvas.changed().rectangles(ratio).size());
+                canvas.changed().clear();
+            }
+        };
+        play();
+        allocations = 0;
+        counting = true;
+        play();
+        counting = false;
+        EXPECT_EQ(allocations.load(), 0) << "at ratio " << ratio;
+        EXPECT_GT(rectangles, 600) << "at ratio " << ratio;
+    }
+}
