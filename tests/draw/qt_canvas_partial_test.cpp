@@ -7,12 +7,14 @@
 #include <QTransform>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <functional>
 #include <span>
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -92,7 +94,7 @@ TEST_P(PartialRepaint, EveryFrameIsAFullRepaintAndItsChangesAreAllShown) {
     display(next(), canvas);
     canvas.changed().clear();
 
-    long changedPixels = 0;
+    long changedRows = 0;
     int mostRectangles = 0;
     for (int frame = 1; frame <= param.frames; ++frame) {
         const QImage before = canvas.image().copy();
@@ -124,26 +126,40 @@ TEST_P(PartialRepaint, EveryFrameIsAFullRepaintAndItsChangesAreAllShown) {
         const QImage& now = canvas.image();
         ASSERT_TRUE(now == whole.image()) << "frame " << frame << " at " << param.ratio << "x";
 
+        // Outside the region, row by row, nothing changed.
         const QRegion device = shownOnDevice(shown, param.ratio);
-        const int bytes = now.width() * 4;
+        const auto same = [&](int y, int from, int to) {
+            return from >= to ||
+                   std::memcmp(before.constScanLine(y) + 4 * from, now.constScanLine(y) + 4 * from,
+                               static_cast<std::size_t>(4 * (to - from))) == 0;
+        };
         for (int y = 0; y < now.height(); ++y) {
-            const auto* a = reinterpret_cast<const QRgb*>(before.constScanLine(y));
-            const auto* b = reinterpret_cast<const QRgb*>(now.constScanLine(y));
-            if (std::memcmp(a, b, static_cast<std::size_t>(bytes)) == 0) {
+            if (same(y, 0, now.width())) {
                 continue;
             }
-            for (int x = 0; x < now.width(); ++x) {
-                if (a[x] != b[x]) {
-                    ++changedPixels;
-                    ASSERT_TRUE(device.contains(QPoint(x, y)))
-                        << "frame " << frame << ": device pixel (" << x << ", " << y
-                        << ") changed and is not shown";
+            ++changedRows;
+            int x = 0;
+            int covered = 0;
+            std::array<std::pair<int, int>, 256> spans{};
+            for (const QRect& r : device) {
+                if (r.top() <= y && y <= r.bottom() && covered < static_cast<int>(spans.size())) {
+                    spans[static_cast<std::size_t>(covered++)] = {r.left(), r.right() + 1};
                 }
             }
+            std::sort(spans.begin(), spans.begin() + covered);
+            for (int n = 0; n < covered; ++n) {
+                ASSERT_TRUE(same(y, x, spans[static_cast<std::size_t>(n)].first))
+                    << "frame " << frame << ": device row " << y << " changed between x " << x
+                    << " and " << spans[static_cast<std::size_t>(n)].first << ", not shown";
+                x = std::max(x, spans[static_cast<std::size_t>(n)].second);
+            }
+            ASSERT_TRUE(same(y, x, now.width()))
+                << "frame " << frame << ": device row " << y << " changed after x " << x
+                << ", not shown";
         }
     }
     // Things moved, and a frame asked for tens of rectangles, not hundreds.
-    EXPECT_GT(changedPixels, param.frames * 10L);
+    EXPECT_GT(changedRows, param.frames * 10L);
     EXPECT_LE(mostRectangles, param.mostRectangles);
     std::printf("%s at %gx: at most %d rectangles a frame\n", param.name, param.ratio,
                 mostRectangles);
