@@ -58,13 +58,13 @@ Canvas& QtCanvas::painted() {
 }
 
 void QtCanvas::drewIn(QRect box) {
-    if (box.isEmpty()) {
-        onField_.addWhole();
-        changed_.addWhole();
-        return;
-    }
     onField_.add(box);
     changed_.add(box);
+}
+
+void QtCanvas::drewAnywhere() {
+    onField_.addWhole();
+    changed_.addWhole();
 }
 
 void QtCanvas::setPenColour(ColourValue colour) {
@@ -97,6 +97,9 @@ void QtCanvas::fill(const Field& field) {
 // A rectangle is filled by rows; one too small for an outline and an inside goes through the
 // painter, which draws it as one colour.
 void QtCanvas::Rectangle(int x1, int y1, int x2, int y2) {
+    if (x2 <= x1 || y2 <= y1) {
+        return;
+    }
     const int o = scale_.outline();
     const QRect box(QPoint(scale_.at(x1), scale_.at(y1)),
                     QPoint(scale_.at(x2) - 1, scale_.at(y2) - 1));
@@ -117,6 +120,9 @@ void QtCanvas::Rectangle(int x1, int y1, int x2, int y2) {
 
 // The box of the polygon's corners, and past it as far as a wide outline's mitred corners reach.
 void QtCanvas::Polygon(std::span<const CanvasPoint> points) {
+    if (points.empty()) {
+        return;
+    }
     painted().Polygon(points);
     QRect box;
     for (const CanvasPoint& point : points) {
@@ -129,7 +135,7 @@ void QtCanvas::Polygon(std::span<const CanvasPoint> points) {
 void QtCanvas::textOut(int x, int y, std::string_view text, std::string_view fontName,
                        int pointSize, ColourValue textColour) {
     painted().textOut(x, y, text, fontName, pointSize, textColour);
-    drewIn({});
+    drewAnywhere();
 }
 
 template <typename Paint>

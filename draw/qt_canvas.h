@@ -4,7 +4,6 @@
 #include <QImage>
 #include <QPainter>
 
-#include <array>
 #include <memory>
 #include <optional>
 
@@ -80,9 +79,9 @@ private:
     Canvas& painted();
     // Paints the field, or puts it back where shapes were drawn on it since it was last painted.
     void fill(const Field& field);
-    // Something was drawn within `box` (device pixels of the arena); an empty box is a drawing
-    // whose box is not known.
+    // Something was drawn within `box` (device pixels of the arena), or where it is not known.
     void drewIn(QRect box);
+    void drewAnywhere();
     // The sprite of the key, painted by `paint` the first time; nothing when it cannot be one,
     // and the shape goes through the painter.
     template <typename Paint>
