@@ -47,7 +47,6 @@ void ChangedArea::clear() {
 }
 
 std::span<const QRect> ChangedArea::rectangles(double devicePerPixel) {
-    const std::span<const QRect> changed = boxes();
     const double scale = 1 / devicePerPixel;
     const int pad = devicePerPixel == std::floor(devicePerPixel) ? 0 : 1;
     const QRect bounds(0, 0, static_cast<int>(std::ceil(arena_.width() * scale)),
@@ -57,7 +56,7 @@ std::span<const QRect> ChangedArea::rectangles(double devicePerPixel) {
         return {merged_.data(), 1};
     }
     std::size_t count = 0;
-    for (const QRect& box : changed) {
+    for (const QRect& box : boxes()) {
         const QRect inPixels =
             QRect(QPoint(static_cast<int>(std::floor(box.left() * scale)) - pad,
                          static_cast<int>(std::floor(box.top() * scale)) - pad),
@@ -68,8 +67,8 @@ std::span<const QRect> ChangedArea::rectangles(double devicePerPixel) {
             inPixels_[count++] = inPixels;
         }
     }
-    const std::span<QRect> boxes(inPixels_.data(), count);
-    std::sort(boxes.begin(), boxes.end(),
+    const std::span<QRect> sorted(inPixels_.data(), count);
+    std::sort(sorted.begin(), sorted.end(),
               [](const QRect& a, const QRect& b) { return a.left() < b.left(); });
 
     // Band n covers the window's rows from edge(n) to edge(n + 1).
@@ -84,7 +83,7 @@ std::span<const QRect> ChangedArea::rectangles(double devicePerPixel) {
         const int bandBottom = edge(n + 1);
         int top = bandBottom;
         int bottom = bandTop;
-        for (const QRect& box : boxes) {
+        for (const QRect& box : sorted) {
             if (box.top() < bandBottom && box.bottom() >= bandTop) {
                 top = std::min(top, std::max(box.top(), bandTop));
                 bottom = std::max(bottom, std::min(box.bottom() + 1, bandBottom));
@@ -109,7 +108,7 @@ std::span<const QRect> ChangedArea::rectangles(double devicePerPixel) {
             }
             merged_[made++] = QRect(left, top, right - left, bottom - top);
         };
-        for (const QRect& box : boxes) {
+        for (const QRect& box : sorted) {
             if (box.top() >= bandBottom || box.bottom() < bandTop) {
                 continue;
             }
