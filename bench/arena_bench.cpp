@@ -1,9 +1,11 @@
-// What one tick of the busiest game costs, and one repaint of its arena, against the least any
-// repaint can cost: filling the picture once. A tick has 50 ms.
+// What one tick of the busiest game costs, and one repaint of its arena, against filling the
+// picture once, which is what every repaint cost when it filled the whole field. A tick has 50 ms.
 #include <benchmark/benchmark.h>
 
 #include <QColor>
 #include <QImage>
+
+#include <vector>
 
 #include "bench/full_field.h"
 #include "draw/display.h"
@@ -54,12 +56,23 @@ void BM_Tick(benchmark::State& bench) {
 }
 BENCHMARK(BM_Tick);
 
+// A repaint is one frame after another: the field comes back under what moved in the frame
+// before, and every shape is drawn again. The frames are a stretch of play of the busy field,
+// made beforehand and shown in a loop.
 void repaint(benchmark::State& bench, double ratio) {
-    const FullField field = warmField();
+    FullField field = warmField();
+    std::vector<TGameState> frames;
+    for (int n = 0; n < 64; ++n) {
+        field.tick();
+        frames.push_back(field.state());
+    }
     QtCanvas canvas;
     canvas.setDevicePixelRatio(ratio);
+    std::size_t next = 0;
     for (auto _ : bench) {
-        display(field.state(), canvas);
+        display(frames[next], canvas);
+        next = (next + 1) % frames.size();
+        canvas.changed().clear();
         benchmark::DoNotOptimize(canvas.image().constBits());
         benchmark::ClobberMemory();
     }
@@ -81,6 +94,7 @@ void BM_TickAndDisplay(benchmark::State& bench) {
     for (auto _ : bench) {
         field.tick();
         display(field.state(), canvas);
+        canvas.changed().clear();
         benchmark::DoNotOptimize(canvas.image().constBits());
         benchmark::ClobberMemory();
     }

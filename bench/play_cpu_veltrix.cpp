@@ -1,7 +1,14 @@
 // The game's CPU while playing: the real main window runs a game at 20 ticks a second, its lives
-// given back at every tick so that no game over stops it.
+// given back at every tick so that no game over stops it. With --full-screen the window asks for
+// full screen as the desktop's command does, and play starts once the window manager has made it
+// as large as its screen.
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QScreen>
 #include <QTimer>
+
+#include <cstdio>
+#include <string_view>
 
 #include "bench/play_cpu.h"
 #include "mainwin/application_setup.h"
@@ -9,12 +16,31 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    const bool fullScreen = argc > 1 && std::string_view(argv[1]) == "--full-screen";
     setUpApplication();
     GameWindows windows;
     TFrmmain& Frmmain = windows.Frmmain;
     QObject::connect(Frmmain.Tmrgo, &QTimer::timeout, &Frmmain, [&] { Frmmain.state().lives = 3; });
     const CpuOverTicks cpu(*Frmmain.Tmrgo, playWarmTicks, playTicks);
-    Frmmain.show();
-    QTimer::singleShot(0, &Frmmain, [&] { Frmmain.newgame(); });
+    if (!fullScreen) {
+        Frmmain.show();
+        QTimer::singleShot(0, &Frmmain, [&] { Frmmain.newgame(); });
+        return QApplication::exec();
+    }
+    Frmmain.showFullScreen();
+    QElapsedTimer waited;
+    waited.start();
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, &Frmmain, [&] {
+        if (Frmmain.size() == Frmmain.screen()->size()) {
+            poll.stop();
+            Frmmain.newgame();
+        } else if (waited.elapsed() > 10000) {
+            std::fprintf(stderr, "the window manager did not make the window full screen\n");
+            QApplication::exit(1);
+        }
+    });
+    poll.start();
     return QApplication::exec();
 }

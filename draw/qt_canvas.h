@@ -1,23 +1,31 @@
-// The canvas of the arena picture: paints onto an image that it keeps for the window to show.
+// The canvas of the arena picture: paints onto a picture that it keeps for the window to show.
 #pragma once
 
 #include <QImage>
 #include <QPainter>
 
 #include <memory>
+#include <optional>
 
 #include "draw/canvas.h"
+#include "draw/changed_area.h"
 #include "draw/device_scale.h"
+#include "draw/margin_picture.h"
+#include "draw/sprite_table.h"
 
 // The idea, in short. The canvas paints on a picture with a margin wider than any of the game's
-// shapes all round, and the window shows only the inner 500 x 300: no shape is ever cut while it
-// is painted, so one that the arena's edge cuts shows exactly the pixels of the whole shape, cut.
-// The shapes the game draws over and over (the computer cars, the ball, the ring) are painted
-// once by QPainter into small sprites, then copied into the picture row by row. Everything else
-// (the field, the player's car at any angle, the banner) goes through one QPainter kept open on
-// the picture, with its pens and brushes made once, so that a frame allocates nothing once each
-// shape has been seen. Shapes follow the box convention of Canvas, without antialiasing, pixel
-// for pixel as QPainter paints them. Text needs a QGuiApplication for its fonts; shapes do not.
+// shapes all round (MarginPicture), so no shape is ever cut while it is painted. The shapes the
+// game draws over and over (the computer cars, the ball, the ring) are painted once by QPainter
+// into sprites (SpriteTable), then copied into the picture row by row. The field and the other
+// rectangles are filled by rows; the player's car at any angle and the banner go through one
+// QPainter kept open on the picture. Shapes follow the box convention of Canvas, without
+// antialiasing, pixel for pixel as QPainter paints them. Text needs a QGuiApplication for its
+// fonts; shapes do not.
+//
+// Each frame paints everything, back to front, but only what moved costs: a field like the last
+// one is not filled again but put back under the shapes drawn on it since, which are then drawn
+// anew. What that touched is gathered in changed(), for the window to show. Anything drawn that is
+// not a shape with a known box (text) has the next field filled whole.
 //
 // On a screen of several device pixels to each of the arena's, the picture has the screen's own
 // resolution and every shape is drawn at it by the rule of DeviceScale. A sprite is anchored at
@@ -41,13 +49,11 @@ public:
     void setDevicePixelRatio(double ratio);
     double devicePixelRatio() const { return scale_.ratio; }
 
-    // The inner arena as drawn so far, for the window to show, in device pixels with its device
-    // pixel ratio set: the same image, over the same memory, until the ratio changes. Copy it to
-    // keep a frame.
-    const QImage& image() const {
-        whiten();
-        return inner_;
-    }
+    // The arena as drawn so far, in device pixels with its device pixel ratio set; see
+    // MarginPicture for how long it lasts.
+    const QImage& image() const { return picture_->arena(); }
+    // The device pixels of image() that changed since it was last cleared.
+    ChangedArea& changed() { return changed_; }
 
     void setPenColour(ColourValue colour) override;
     void setBrushColour(ColourValue colour) override;
@@ -59,39 +65,43 @@ public:
                  ColourValue textColour) override;
 
 private:
-    struct SpriteKey;
-    struct Sprite;
-    struct Sprites;
+    // A rectangle that covers the whole arena, and so hides all that was drawn before it.
+    struct Field {
+        QRect box;  // in device pixels of the arena
+        ColourValue pen = 0;
+        ColourValue brush = 0;
+        bool operator==(const Field&) const = default;
+    };
 
-    // Makes the blank picture, its inner view and an empty table of sprites at the current scale.
+    // Makes the blank picture and an empty table of sprites at the current scale.
     void makePicture();
-    // The blank picture is whitened only when first drawn on or looked at: until then its memory
-    // is never touched, and a window that shows no arena yet does not pay for it.
-    void whiten() const;
     // The painter's canvas, open on the picture and set to the current pen and brush.
     Canvas& painted();
-    // The sprite of the key, painted by `paint` the first time; nothing when the table is full or
-    // the shape's rows are not one run each, and the shape goes through the painter.
+    // Paints the field, or puts it back where shapes were drawn on it since it was last painted.
+    void fill(const Field& field);
+    // Something was drawn within `box` (device pixels of the arena), or where it is not known.
+    void drewIn(QRect box);
+    void drewAnywhere();
+    // The sprite of the key, painted by `paint` the first time; nothing when it cannot be one,
+    // and the shape goes through the painter.
     template <typename Paint>
     const Sprite* spriteOf(const SpriteKey& key, int reach, int w, int h, const Paint& paint);
-    // Paints the shape into the sprite; false when its rows are not one run each.
-    template <typename Paint>
-    bool makeSprite(Sprite& sprite, int reach, int w, int h, const Paint& paint) const;
     // Copies the sprite into the picture with its anchor at device pixel (x, y) of the arena.
     void copy(const Sprite& sprite, int x, int y);
 
     int margin_;
     DeviceScale scale_;
     int deviceMargin_ = 0;
-    mutable QImage picture_;  // the arena and its margin
-    QImage inner_;            // the arena, over the picture's memory
-    mutable QRgb* pixels_ = nullptr;  // the picture's pixels, once whitened
-    qsizetype stride_ = 0;            // pixels from one row of the picture to the next
-    int pictureWidth_ = 0;
-    int pictureHeight_ = 0;
+    std::optional<MarginPicture> picture_;
     ColourValue pen_ = Colour::black;
     ColourValue brush_ = Colour::white;
     QPainter painter_;
     std::unique_ptr<Canvas> painterCanvas_;
-    std::unique_ptr<Sprites> sprites_;
+    SpriteTable sprites_;
+
+    // The last field painted, and the boxes of what was drawn on it since; none while the next
+    // field must be filled whole.
+    std::optional<Field> field_;
+    ChangedArea onField_;
+    ChangedArea changed_;
 };

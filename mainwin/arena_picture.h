@@ -13,7 +13,7 @@ public:
 
     Canvas& canvas() { return canvas_; }
     const QImage& image() const { return canvas_.image(); }
-    // Something was drawn: show it. The picture stays blank until the first drawing.
+    // Something was drawn: show what changed. The picture stays blank until the first drawing.
     void drawn();
     // How to draw the arena again, once its picture has been remade for a screen of another scale.
     void setRedraw(std::function<void(Canvas&)> redraw) { redraw_ = std::move(redraw); }

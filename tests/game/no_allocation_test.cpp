@@ -101,6 +101,32 @@ TEST(NoAllocationTest, RepaintingTheArenaAllocatesNothingOnceWarm) {
     EXPECT_GT(game.summary().highestLevel, 1);
 }
 
+// At the zooms of a full screen too, with the rectangles the window is told of taken after every
+// frame.
+TEST(NoAllocationTest, RepaintingAtAZoomAndTakingWhatChangedAllocatesNothing) {
+    std::vector<TGameState> frames;
+    HeadlessGame game(7);
+    for (int tick = 0; tick < 300; ++tick) {
+        game.play(1, [](std::int32_t, std::int32_t, std::int64_t) {});
+        frames.push_back(game.state());
+    }
+    for (const double ratio : {3.33, 5.0}) {
+        QtCanvas canvas;
+        canvas.setDevicePixelRatio(ratio);
+        long rectangles = 0;
+        const long allocations = allocationsOnceWarm(frames, [&](const TGameState& frame) {
+            display(frame, canvas);
+            rectangles += static_cast<long>(canvas.changed().rectangles(ratio).size());
+            canvas.changed().clear();
+        });
+        std::ostringstream where;
+        where << "display and its changed rectangles at ratio " << ratio;
+        report(allocations, where.str());
+        EXPECT_EQ(allocations, 0) << "at ratio " << ratio;
+        EXPECT_GT(rectangles, 600) << "at ratio " << ratio;
+    }
+}
+
 // The checks above pass only if the count sees what a frame might do.
 volatile long sink = 0;
 
