@@ -12,6 +12,7 @@
 #include "platform/error_report.h"
 #include "platform/fonts.h"
 #include "platform/modal_message.h"
+#include "platform/zoom.h"
 
 namespace {
 
@@ -64,8 +65,12 @@ const FrmhighControls& TFrmhigh::ui() {
 void TFrmhigh::setVisible(bool visible) {
     if (visible) {
         ui();
+        zoomWithOpener(this, true);  // zoomed as the full-screen window that opens it
     }
     QDialog::setVisible(visible);
+    if (!visible) {
+        zoomWithOpener(this, false);
+    }
 }
 
 FrmhighControls TFrmhigh::buildControls() {

@@ -48,12 +48,7 @@ TFrmmain::TFrmmain(const std::string& padLibrary)
 
     picarena = new ArenaPicture(this);
     picarena->move(30, 110);
-    picarena->setRedraw([this](Canvas& canvas) {
-        display(game_.state(), canvas);
-        if (bannerShown_) {
-            drawPauseBanner(canvas);
-        }
-    });
+    picarena->setRedraw([this](Canvas& canvas) { paintArena(canvas); });
 
     Btnnew = new SpeedButton("New Game (F2)", this);
     Btnnew->setGeometry(30, 50, 91, 22);
@@ -79,7 +74,10 @@ TFrmmain::TFrmmain(const std::string& padLibrary)
     Tmrgo = new QTimer(this);
     Tmrgo->setInterval(50);
     Tmrgo->setTimerType(Qt::PreciseTimer);
-    connect(Tmrgo, &QTimer::timeout, this, [this] { guarded([this] { Dojob(); }); });
+    connect(Tmrgo, &QTimer::timeout, this, [this] {
+        pads_.pollBeforeTick();  // the pads are read on the tick's own wake-up
+        guarded([this] { Dojob(); });
+    });
 
     connect(Btnnew, &QPushButton::clicked, this, [this] { guarded([this] { newgame(); }); });
     connect(btnhigh, &QPushButton::clicked, this, [this] { guarded([this] { btnhighClick(); }); });
@@ -90,13 +88,17 @@ TFrmmain::TFrmmain(const std::string& padLibrary)
 
     state().best = 0;
     state().nonstop = false;
+    fullScreen_ = new FullScreen(*this);
 }
 
 std::string TFrmmain::tableName() const {
     return game_.state().nonstop ? "nonstop" : "veltrix";
 }
 
-void TFrmmain::newgame() { game_.newgame(); }
+void TFrmmain::newgame() {
+    game_.newgame();
+    keys_.reapplyPads();  // newgame let go of the controls a pad still holds
+}
 
 void TFrmmain::Dojob() { game_.Dojob(); }
 
@@ -125,11 +127,21 @@ void TFrmmain::pause1(PauseMode mode) {
         Tmrgo->start();
     }
     if (!Tmrgo->isActive()) {
-        // The banner stays until the next tick redraws the arena.
-        bannerShown_ = true;
-        drawPauseBanner(picarena->canvas());
-        picarena->drawn();
+        showArena();  // with the banner, until the next tick redraws the arena
     }
+}
+
+void TFrmmain::paintArena(Canvas& canvas) const {
+    display(game_.state(), canvas);
+    // Paused: a game is on and its tick stopped. A game over stops the tick with no lives left.
+    if (game_.state().lives > 0 && !Tmrgo->isActive()) {
+        drawPauseBanner(canvas);
+    }
+}
+
+void TFrmmain::showArena() {
+    paintArena(picarena->canvas());
+    picarena->drawn();
 }
 
 void TFrmmain::drawPauseBanner(Canvas& canvas) const {
@@ -159,6 +171,11 @@ void TFrmmain::FormKeyPress(QChar character) {
 }
 
 void TFrmmain::keyPressEvent(QKeyEvent* event) {
+    if (isFullScreenKey(*event)) {
+        guarded([this] { fullScreen_->toggle(); });
+        event->accept();
+        return;
+    }
     // The key and the character it types are two handlers: a failure in one leaves the other.
     const int key = event->key();
     guarded([this, key] { FormKeyDown(key); });
@@ -212,11 +229,7 @@ void TFrmmain::startTick() {
     }
 }
 
-void TFrmmain::redraw() {
-    bannerShown_ = false;
-    display(game_.state(), picarena->canvas());
-    picarena->drawn();
-}
+void TFrmmain::redraw() { showArena(); }
 
 void TFrmmain::gameOver() {
     TGameState& s = state();
@@ -231,5 +244,5 @@ void TFrmmain::gameOver() {
         lblhigh->setText(QStringLiteral("high score = %1").arg(s.best));
         lblhigh->adjustSize();
     }
-    game_.newgame();
+    newgame();
 }

@@ -13,6 +13,7 @@
 #include "game/window_effects.h"
 #include "mainwin/arena_picture.h"
 #include "mainwin/control_keys.h"
+#include "mainwin/full_screen.h"
 #include "mainwin/speed_button.h"
 #include "platform/gamepad_listener.h"
 #include "platform/gamepads.h"
@@ -48,6 +49,7 @@ public:
 
     TGameState& state() { return game_.state(); }
     Gamepads& gamepads() { return pads_; }
+    FullScreen& fullScreen() { return *fullScreen_; }
     // The table of the current mode: "nonstop" or "veltrix".
     std::string tableName() const;
 
@@ -83,6 +85,10 @@ private:
     void padKeyPressed(int key) override;
 
     void Dojob();
+    // What the arena shows now: the game, and the banner over it while a game is paused. Every
+    // painting of the arena goes through it, whoever asks.
+    void paintArena(Canvas& canvas) const;
+    void showArena();
     void drawPauseBanner(Canvas& canvas) const;
 
     TFrmhigh* Frmhigh_ = nullptr;
@@ -91,5 +97,5 @@ private:
     ControlKeys keys_;
     Gamepads pads_;
     bool padsScheduled_ = false;
-    bool bannerShown_ = false;  // the pause banner is on the arena
+    FullScreen* fullScreen_ = nullptr;
 };
