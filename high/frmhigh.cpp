@@ -65,12 +65,9 @@ const FrmhighControls& TFrmhigh::ui() {
 void TFrmhigh::setVisible(bool visible) {
     if (visible) {
         ui();
-        zoomWithOpener(this, true);  // zoomed as the full-screen window that opens it
+        zoomWithOpener(this);  // zoomed as the full-screen window that opens it, or at 1x
     }
     QDialog::setVisible(visible);
-    if (!visible) {
-        zoomWithOpener(this, false);
-    }
 }
 
 FrmhighControls TFrmhigh::buildControls() {

@@ -84,10 +84,10 @@ void setOpenedWindowsZoom(double factor, QScreen* screen) {
 
 double openedWindowsZoom() { return openedScreen ? openedZoom : 1; }
 
-void zoomWithOpener(QWidget* window, bool shown) {
+void zoomWithOpener(QWidget* window) {
     const double now = window->property(zoomShown).isValid() ? window->property(zoomShown).toDouble()
                                                               : 1;
-    const double wanted = shown ? openedWindowsZoom() : 1;
+    const double wanted = openedWindowsZoom();
     if (wanted == now) {
         return;
     }
@@ -105,7 +105,9 @@ void zoomWithOpener(QWidget* window, bool shown) {
     const QRect own = window->property(box1x).toRect();
     window->setFont(window->property(font1x).value<QFont>());
     if (wanted == 1) {
-        window->setGeometry(own);  // its own size and place, as before it was zoomed
+        // Its own size and place, as before it was zoomed.
+        window->resize(own.size());
+        window->move(window->pos() + own.topLeft() - window->geometry().topLeft());
     } else {
         window->setFont(zoom.font(window->font(), window->property(fontPixels1x).toInt()));
         window->resize(zoom.size(own.size()));

@@ -43,12 +43,12 @@ struct Zoom {
 void setOpenedWindowsZoom(double factor, QScreen* screen);
 double openedWindowsZoom();
 
-// A window of fixed boxes, such as the high-score dialog, shown (true) or hidden (false). Shown
-// while a full-screen window is zoomed, every box, font and button picture in it is zoomed and
-// the window is centred on that window's screen; hidden, it goes back to exactly its 1x self.
-// The 1x layout is read from the window each time it is shown at 1x, so changes made to it at 1x
-// (a label sized to a new text) are kept.
-void zoomWithOpener(QWidget* window, bool shown);
+// A window of fixed boxes, such as the high-score dialog, about to be shown. While a full-screen
+// window is zoomed, every box, font and button picture in it is zoomed and the window is centred
+// on that window's screen; otherwise it is exactly its 1x self, at the size and place it had
+// before it was zoomed. The 1x layout is read from the window each time it is shown at 1x, so
+// changes made to it at 1x (a label sized to a new text) are kept.
+void zoomWithOpener(QWidget* window);
 
 // A window laid out by Qt's layouts, such as a notice, about to be shown: its font, its layout's
 // margins and spacing and its pictures are zoomed by the opened windows' zoom.
