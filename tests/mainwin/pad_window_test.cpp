@@ -288,6 +288,8 @@ TEST_F(PadWindowTest, TheRightShoulderTogglesFullScreenButNotInTheDialog) {
     ASSERT_TRUE(pad->click(SDL_CONTROLLER_BUTTON_Y));
     ASSERT_TRUE(waitUntil([&] { return script.finished() && !QApplication::activeModalWidget(); }));
     EXPECT_TRUE(stayedFull);
+    Frmmain.activateWindow();  // as the desktop gives the keyboard back once the dialog closes
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Frmmain));
     ASSERT_TRUE(pad->click(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER));
     EXPECT_TRUE(waitUntil([&] { return !Frmmain.isFullScreen(); }));
 }
@@ -346,7 +348,11 @@ TEST_F(PadWindowTest, ATriggerHeldThroughANewGameStillAccelerates) {
     endGameWith(0);
     ASSERT_TRUE(waitUntil([&] { return script.finished() && !QApplication::activeModalWidget(); }));
     ASSERT_TRUE(waitUntil([&] { return Frmmain.state().lives == 3; }));
-    EXPECT_TRUE(Frmmain.state().keyup) << "after the game over";
+    // The offscreen platform leaves no window active once the message closes; a desktop gives
+    // the keyboard back to the main window, as here.
+    Frmmain.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Frmmain));
+    EXPECT_TRUE(waitUntil([&] { return Frmmain.state().keyup; })) << "after the game over";
     EXPECT_TRUE(waitUntil([&] { return Frmmain.state().carspeed > 1.0; })) << "after the game over";
     ASSERT_TRUE(pad->setAxis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 0));
     EXPECT_TRUE(waitUntil([&] { return !Frmmain.state().keyup; }));
