@@ -12,6 +12,7 @@
 #include "platform/error_report.h"
 #include "platform/fonts.h"
 #include "platform/modal_message.h"
+#include "platform/zoom.h"
 
 namespace {
 
@@ -64,6 +65,7 @@ const FrmhighControls& TFrmhigh::ui() {
 void TFrmhigh::setVisible(bool visible) {
     if (visible) {
         ui();
+        zoomWithOpener(this);  // zoomed as the full-screen window that opens it, or at 1x
     }
     QDialog::setVisible(visible);
 }

@@ -75,7 +75,9 @@ public:
 
     // The controls, built on the first call.
     const FrmhighControls& ui();
-    // The controls are built before the dialog first appears, so they appear with it.
+    // The controls are built before the dialog first appears, so they appear with it. Opened
+    // from a full-screen window it is zoomed as that window is; opened from a 1x one, it is
+    // its 1x self.
     void setVisible(bool visible) override;
 
 protected:

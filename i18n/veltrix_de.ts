@@ -150,5 +150,9 @@
         <source>game over<byte value="xd"/>your score was %1</source>
         <translation>Spiel vorbei<byte value="xd"/>Deine Punktzahl: %1</translation>
     </message>
+    <message>
+        <source>Sound (M)</source>
+        <translation>Ton (M)</translation>
+    </message>
 </context>
 </TS>

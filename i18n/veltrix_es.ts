@@ -150,5 +150,9 @@
         <source>game over<byte value="xd"/>your score was %1</source>
         <translation>Fin del juego<byte value="xd"/>Tu puntuación: %1</translation>
     </message>
+    <message>
+        <source>Sound (M)</source>
+        <translation>Sonido (M)</translation>
+    </message>
 </context>
 </TS>

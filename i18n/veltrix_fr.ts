@@ -150,5 +150,9 @@
         <source>game over<byte value="xd"/>your score was %1</source>
         <translation>Partie terminée<byte value="xd"/>Votre score : %1</translation>
     </message>
+    <message>
+        <source>Sound (M)</source>
+        <translation>Son (M)</translation>
+    </message>
 </context>
 </TS>

@@ -150,5 +150,9 @@
         <source>game over<byte value="xd"/>your score was %1</source>
         <translation>Partita finita<byte value="xd"/>Il tuo punteggio: %1</translation>
     </message>
+    <message>
+        <source>Sound (M)</source>
+        <translation>Suono (M)</translation>
+    </message>
 </context>
 </TS>

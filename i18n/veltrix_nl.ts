@@ -150,5 +150,9 @@
         <source>game over<byte value="xd"/>your score was %1</source>
         <translation>Spel voorbij<byte value="xd"/>Je score: %1</translation>
     </message>
+    <message>
+        <source>Sound (M)</source>
+        <translation>Geluid (M)</translation>
+    </message>
 </context>
 </TS>

@@ -150,5 +150,9 @@
         <source>game over<byte value="xd"/>your score was %1</source>
         <translation>Koniec gry<byte value="xd"/>Twój wynik: %1</translation>
     </message>
+    <message>
+        <source>Sound (M)</source>
+        <translation>Dźwięk (M)</translation>
+    </message>
 </context>
 </TS>

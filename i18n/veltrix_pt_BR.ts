@@ -150,5 +150,9 @@
         <source>game over<byte value="xd"/>your score was %1</source>
         <translation>Fim de jogo<byte value="xd"/>Sua pontuação: %1</translation>
     </message>
+    <message>
+        <source>Sound (M)</source>
+        <translation>Som (M)</translation>
+    </message>
 </context>
 </TS>

@@ -150,5 +150,9 @@
         <source>game over<byte value="xd"/>your score was %1</source>
         <translation>Игра окончена<byte value="xd"/>Ваш счёт: %1</translation>
     </message>
+    <message>
+        <source>Sound (M)</source>
+        <translation>Звук (M)</translation>
+    </message>
 </context>
 </TS>

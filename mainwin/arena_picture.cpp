@@ -5,7 +5,9 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPointF>
+#include <QRectF>
 #include <QRegion>
+#include <QSizeF>
 
 #include <span>
 
@@ -34,10 +36,17 @@ void ArenaPicture::drawn() {
     update(region);
 }
 
+void ArenaPicture::setZoom(double zoom, QSize size) {
+    zoom_ = zoom;
+    setFixedSize(size);
+    update();
+}
+
 // Qt says nothing when the window moves to a screen of another scale: the ratio is compared at
-// every paint, and a new one has the arena drawn again at the new resolution, and shown whole.
+// every paint, and a new one (of the screen or of the zoom) has the arena drawn again at the new
+// resolution, and shown whole.
 void ArenaPicture::paintEvent(QPaintEvent*) {
-    const double ratio = devicePixelRatioF();
+    const double ratio = devicePixelRatioF() * zoom_;
     if (ratio != canvas_.devicePixelRatio()) {
         canvas_.setDevicePixelRatio(ratio);
         if (everDrawn_ && redraw_) {
@@ -49,6 +58,9 @@ void ArenaPicture::paintEvent(QPaintEvent*) {
     if (!everDrawn_) {
         return;
     }
+    // The image is in the screen's device pixels, one to one: at a zoom its own ratio (the
+    // screen's times the zoom) is not the widget's.
+    const QImage& image = canvas_.image();
     QPainter painter(this);
-    painter.drawImage(QPointF(0, 0), canvas_.image());
+    painter.drawImage(QRectF(QPointF(0, 0), QSizeF(image.size()) / devicePixelRatioF()), image);
 }

@@ -17,6 +17,9 @@ public:
     void drawn();
     // How to draw the arena again, once its picture has been remade for a screen of another scale.
     void setRedraw(std::function<void(Canvas&)> redraw) { redraw_ = std::move(redraw); }
+    // The picture zoomed to this size, drawn at the screen's ratio times the zoom.
+    void setZoom(double zoom, QSize size);
+    double zoom() const { return zoom_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -25,4 +28,5 @@ private:
     QtCanvas canvas_;
     std::function<void(Canvas&)> redraw_;
     bool everDrawn_ = false;
+    double zoom_ = 1;
 };

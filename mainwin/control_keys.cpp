@@ -83,3 +83,11 @@ bool ControlKeys::padControl(int key, bool held) {
     update(i);
     return true;
 }
+
+void ControlKeys::reapplyPads() {
+    for (int i = 0; i < 4; ++i) {
+        if (padHeld_[static_cast<std::size_t>(i)]) {
+            update(i);
+        }
+    }
+}

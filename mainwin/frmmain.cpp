@@ -53,12 +53,7 @@ TFrmmain::TFrmmain(const std::string& padLibrary, const std::string& soundLibrar
 
     picarena = new ArenaPicture(this);
     picarena->move(30, 110);
-    picarena->setRedraw([this](Canvas& canvas) {
-        display(game_.state(), canvas);
-        if (bannerShown_) {
-            drawPauseBanner(canvas);
-        }
-    });
+    picarena->setRedraw([this](Canvas& canvas) { paintArena(canvas); });
 
     Btnnew = new SpeedButton(tr("New Game (F2)"), this);
     Btnnew->setGeometry(30, 50, 91, 22);
@@ -74,8 +69,8 @@ TFrmmain::TFrmmain(const std::string& padLibrary, const std::string& soundLibrar
     btnsound->setGeometry(510, 50, 31, 31);  // beside the pause button
     btnsound->setIcon(speakerGlyph(true));
     btnsound->setIconSize(QSize(20, 20));
-    btnsound->setToolTip("Sound (M)");
-    btnsound->setAccessibleName("Sound (M)");
+    btnsound->setToolTip(tr("Sound (M)"));
+    btnsound->setAccessibleName(btnsound->toolTip());
 
     const QColor windowText = palette().color(QPalette::WindowText);
     lblnonstop = makeLabel(this, tr("Normal"), 330, 50, pixelFont("MS Serif", 19, true),
@@ -90,7 +85,10 @@ TFrmmain::TFrmmain(const std::string& padLibrary, const std::string& soundLibrar
     Tmrgo = new QTimer(this);
     Tmrgo->setInterval(50);
     Tmrgo->setTimerType(Qt::PreciseTimer);
-    connect(Tmrgo, &QTimer::timeout, this, [this] { guarded([this] { Dojob(); }); });
+    connect(Tmrgo, &QTimer::timeout, this, [this] {
+        pads_.pollBeforeTick();  // the pads are read on the tick's own wake-up
+        guarded([this] { Dojob(); });
+    });
 
     connect(Btnnew, &QPushButton::clicked, this, [this] { guarded([this] { newgame(); }); });
     connect(btnhigh, &QPushButton::clicked, this, [this] { guarded([this] { btnhighClick(); }); });
@@ -98,17 +96,22 @@ TFrmmain::TFrmmain(const std::string& padLibrary, const std::string& soundLibrar
             [this] { guarded([this] { btnnonstopClick(); }); });
     connect(SpeedButton1, &QPushButton::clicked, this,
             [this] { guarded([this] { SpeedButton1Click(); }); });
-    connect(btnsound, &QPushButton::clicked, this, [this] { guarded([this] { btnsoundClick(); }); });
+    connect(btnsound, &QPushButton::clicked, this,
+            [this] { guarded([this] { btnsoundClick(); }); });
 
     state().best = 0;
     state().nonstop = false;
+    fullScreen_ = new FullScreen(*this);
 }
 
 std::string TFrmmain::tableName() const {
     return game_.state().nonstop ? "nonstop" : "veltrix";
 }
 
-void TFrmmain::newgame() { game_.newgame(); }
+void TFrmmain::newgame() {
+    game_.newgame();
+    keys_.reapplyPads();  // newgame let go of the controls a pad still holds
+}
 
 void TFrmmain::Dojob() {
     sound_.gameRunning();
@@ -132,7 +135,8 @@ void TFrmmain::SpeedButton1Click() { pause1(PauseMode::toggle); }
 
 void TFrmmain::btnsoundClick() {
     sound_.setOn(!sound_.on());
-    btnsound->setIcon(speakerGlyph(sound_.on()));
+    btnsound->setIcon(
+        speakerGlyph(sound_.on(), fullScreen_->zoom(), btnsound->devicePixelRatioF()));
 }
 
 void TFrmmain::pause1(PauseMode mode) {
@@ -145,11 +149,21 @@ void TFrmmain::pause1(PauseMode mode) {
         Tmrgo->start();
     }
     if (!Tmrgo->isActive()) {
-        // The banner stays until the next tick redraws the arena.
-        bannerShown_ = true;
-        drawPauseBanner(picarena->canvas());
-        picarena->drawn();
+        showArena();  // with the banner, until the next tick redraws the arena
     }
+}
+
+void TFrmmain::paintArena(Canvas& canvas) const {
+    display(game_.state(), canvas);
+    // Paused: a game is on and its tick stopped. A game over stops the tick with no lives left.
+    if (game_.state().lives > 0 && !Tmrgo->isActive()) {
+        drawPauseBanner(canvas);
+    }
+}
+
+void TFrmmain::showArena() {
+    paintArena(picarena->canvas());
+    picarena->drawn();
 }
 
 void TFrmmain::drawPauseBanner(Canvas& canvas) const {
@@ -181,6 +195,11 @@ void TFrmmain::FormKeyPress(QChar character) {
 }
 
 void TFrmmain::keyPressEvent(QKeyEvent* event) {
+    if (isFullScreenKey(*event)) {
+        guarded([this] { fullScreen_->toggle(); });
+        event->accept();
+        return;
+    }
     // The key and the character it types are two handlers: a failure in one leaves the other.
     const int key = event->key();
     guarded([this, key] { FormKeyDown(key); });
@@ -238,11 +257,7 @@ void TFrmmain::startTick() {
     sound_.gameRunning();
 }
 
-void TFrmmain::redraw() {
-    bannerShown_ = false;
-    display(game_.state(), picarena->canvas());
-    picarena->drawn();
-}
+void TFrmmain::redraw() { showArena(); }
 
 void TFrmmain::playCue(Cue cue) {
     sound_.play(cue);
@@ -264,5 +279,5 @@ void TFrmmain::gameOver() {
         lblhigh->setText(tr("high score = %1").arg(s.best));
         lblhigh->adjustSize();
     }
-    game_.newgame();
+    newgame();
 }

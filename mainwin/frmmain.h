@@ -14,6 +14,7 @@
 #include "game/window_effects.h"
 #include "mainwin/arena_picture.h"
 #include "mainwin/control_keys.h"
+#include "mainwin/full_screen.h"
 #include "mainwin/speed_button.h"
 #include "platform/gamepad_listener.h"
 #include "platform/gamepads.h"
@@ -57,6 +58,7 @@ public:
     TGameState& state() { return game_.state(); }
     Gamepads& gamepads() { return pads_; }
     SoundPlayer& sound() { return sound_; }
+    FullScreen& fullScreen() { return *fullScreen_; }
     // The table of the current mode: "nonstop" or "veltrix".
     std::string tableName() const;
 
@@ -94,6 +96,10 @@ private:
     void padKeyPressed(int key) override;
 
     void Dojob();
+    // What the arena shows now: the game, and the banner over it while a game is paused. Every
+    // painting of the arena goes through it, whoever asks.
+    void paintArena(Canvas& canvas) const;
+    void showArena();
     void drawPauseBanner(Canvas& canvas) const;
 
     TFrmhigh* Frmhigh_ = nullptr;
@@ -103,5 +109,5 @@ private:
     Gamepads pads_;
     SoundPlayer sound_;  // after the pads: it goes first, and SDL's pads stay to the end
     bool padsScheduled_ = false;
-    bool bannerShown_ = false;  // the pause banner is on the arena
+    FullScreen* fullScreen_ = nullptr;
 };

@@ -3,4 +3,7 @@
 
 #include <QIcon>
 
-QIcon speakerGlyph(bool soundOn);
+#include "platform/zoom.h"
+
+// Drawn at its zoomed size on a screen of the given device pixel ratio, as the pause glyph is.
+QIcon speakerGlyph(bool soundOn, const Zoom& zoom = {}, double deviceRatio = 1);

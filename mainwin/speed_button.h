@@ -5,10 +5,13 @@
 #include <QIcon>
 #include <QPushButton>
 
+#include "platform/zoom.h"
+
 class SpeedButton final : public QPushButton {
 public:
     SpeedButton(const QString& caption, QWidget* parent);
 };
 
-// The pause picture: two black bars on a transparent 20 x 20 square.
-QIcon pauseGlyph();
+// The pause picture: two black bars on a transparent 20 x 20 square, drawn at the zoomed size on
+// a screen of that device pixel ratio.
+QIcon pauseGlyph(const Zoom& zoom = {}, double deviceRatio = 1);

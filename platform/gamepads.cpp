@@ -26,6 +26,7 @@ constexpr ButtonKey buttonKeys[] = {
     {SDL_CONTROLLER_BUTTON_X, Qt::Key_F4},  // west
     {SDL_CONTROLLER_BUTTON_A, Qt::Key_Return},  // south
     {SDL_CONTROLLER_BUTTON_B, Qt::Key_Escape},  // east
+    {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, Qt::Key_F11},  // full screen
 };
 
 // A window of the game has the keyboard; none does while the player is in another program.
@@ -38,7 +39,10 @@ std::string Gamepads::defaultLibrary() { return SdlRuntime::library; }
 Gamepads::Gamepads(GamepadListener& listener, std::string library)
     : listener_(listener), library_(std::move(library)) {
     timer_.setInterval(hotPlugIntervalMs);
-    connect(&timer_, &QTimer::timeout, this, [this] { poll(); });
+    connect(&timer_, &QTimer::timeout, this, [this] {
+        ++ownPolls_;
+        poll();
+    });
 }
 
 Gamepads::~Gamepads() {
@@ -77,7 +81,18 @@ bool Gamepads::start() {
     return true;
 }
 
+void Gamepads::pollBeforeTick() {
+    if (sdl_ == nullptr) {
+        return;
+    }
+    poll();
+    // Started again at every tick, the timer never fires while the ticks come: no wake-up of its
+    // own, and a look of its own soon after the last tick.
+    timer_.start();
+}
+
 void Gamepads::poll() {
+    ++polls_;
     SDL_Event event;
     while (sdl_->PollEvent(&event) == 1) {
         switch (event.type) {

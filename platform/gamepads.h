@@ -19,10 +19,11 @@ struct _SDL_GameController;
 
 class Gamepads final : public QObject {
 public:
-    // How often SDL is asked about pads: twice a second for one being plugged in, and at a
-    // frame's pace while one is connected and a window of the game is active.
+    // How often SDL is asked about pads while no tick asks: twice a second for one being plugged
+    // in, and ten times a second while one is connected and a window of the game is active, so
+    // that Start resumes a paused game within a tenth of a second.
     static constexpr int hotPlugIntervalMs = 500;
-    static constexpr int padIntervalMs = 16;
+    static constexpr int padIntervalMs = 100;
     // A stick counts as pushed past a third of its travel, a trigger past a third of its own.
     static constexpr int stickDeadZone = 32767 / 3;
     static constexpr int triggerThreshold = 32767 / 3;
@@ -39,8 +40,14 @@ public:
     bool running() const { return sdl_ != nullptr; }
     // Start was tried and SDL could not start.
     bool unavailable() const { return unavailable_; }
-    // How long the game waits between two looks at the pads now.
+    // While a game runs the tick reads the pads just before each tick, on its own wake-up; the
+    // pads' own look then waits until the ticks stop, and comes a look's interval after the last.
+    void pollBeforeTick();
+    // How long the game waits between two looks of the pads' own at them now.
     int pollIntervalMs() const { return timer_.interval(); }
+    // The looks at the pads so far, and those of them the pads' own timer woke the game for.
+    int polls() const { return polls_; }
+    int ownPolls() const { return ownPolls_; }
     // The pads open now.
     int connected() const { return static_cast<int>(pads_.size()); }
     // Every pad that can rumbles for this long, its low- and high-frequency motors at these
@@ -73,4 +80,6 @@ private:
     bool unavailable_ = false;
     std::array<bool, 4> reported_{};  // left, up, right, down
     QTimer timer_;
+    int polls_ = 0;
+    int ownPolls_ = 0;
 };

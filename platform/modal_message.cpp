@@ -10,6 +10,7 @@
 #include <QShowEvent>
 
 #include "platform/app_title.h"
+#include "platform/zoom.h"
 
 namespace {
 
@@ -59,6 +60,7 @@ void showModalBox(QMessageBox::Icon icon, const QString& text) {
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
     box.setWindowModality(Qt::ApplicationModal);  // blocks every window of the game
+    zoomLaidOutWindow(&box);  // as large as the full-screen window that opens it
     box.exec();
 }
 

@@ -101,8 +101,11 @@ int toDevice(int logical, double ratio) { return static_cast<int>(std::lround(lo
 
 QSize carDeviceSize(double ratio, bool horizontal) {
     const int outline = std::max(1, toDevice(1, ratio));
-    const int across = toDevice(8, ratio) + outline;
-    const int along = toDevice(16, ratio) + outline;
+    // The body reaches 4 and 8 pixels either side of the car's centre, each side landing on
+    // floor(v * ratio + 0.5) from it: 2.547 puts 16 pixels on 40 device pixels, not 41.
+    const auto reach = [ratio](int v) { return static_cast<int>(std::floor(v * ratio + 0.5)); };
+    const int across = 2 * reach(4) + outline;
+    const int along = 2 * reach(8) + outline;
     return horizontal ? QSize(along, across) : QSize(across, along);
 }
 

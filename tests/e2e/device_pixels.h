@@ -21,7 +21,8 @@ std::vector<QSize> wholeCarSizes(const QImage& window, const QRect& field);
 int toDevice(int logical, double ratio);
 
 // The device size of a computer car at a device pixel ratio: its body of 8 x 16 arena pixels
-// lands on 8r x 16r device pixels, and its outline of max(1, round(r)) adds its width once.
+// about its centre lands on about 8r x 16r device pixels, each half rounded by the canvas's rule,
+// and its outline of max(1, round(r)) adds its width once.
 QSize carDeviceSize(double ratio, bool horizontal);
 
 // The dark pixels inside the box, such as the ink of the pause banner's text.

@@ -70,7 +70,9 @@ TEST(DevicePixelsTest, CarSizesFollowTheRatio) {
         QSize upright;
     };
     for (const Case& c : {Case{1, {9, 17}}, Case{1.25, {11, 21}}, Case{1.5, {14, 26}},
-                          Case{2, {18, 34}}, Case{3, {27, 51}}}) {
+                          Case{2, {18, 34}}, Case{3, {27, 51}},
+                          // a TV's full-screen zoom, where each half of 16 px rounds down
+                          Case{1080.0 / 424, {23, 43}}}) {
         EXPECT_EQ(carDeviceSize(c.ratio, false), c.upright) << "ratio " << c.ratio;
         EXPECT_EQ(carDeviceSize(c.ratio, true), c.upright.transposed()) << "ratio " << c.ratio;
     }

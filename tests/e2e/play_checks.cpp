@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <map>
 #include <utility>
 
@@ -36,15 +37,15 @@ int expectPauseBannerToggles(const GrabWindow& grab, const PressKey& pressP) {
 }
 
 std::string expectOneCarSizePerOrientation(const GrabWindow& grab, const PressKey& pressF2,
-                                           double ratio) {
+                                           double ratio, QPoint origin) {
     // Cars come in about one a second; each is measured in every shot that shows it whole.
     constexpr int fewestShots = 8;
     constexpr int fewestCars = 4;
     // The "lives = 3" label at (170, 80) of the window, as the first shot of each game shows it:
     // a crash changes it. After one the cars stand still for a second, so a shot every half
     // second sees it before the next.
-    const QRect livesLabel(toDevice(170, ratio), toDevice(80, ratio), toDevice(76, ratio),
-                           toDevice(20, ratio));
+    const QRect livesLabel(origin.x() + toDevice(170, ratio), origin.y() + toDevice(80, ratio),
+                           toDevice(76, ratio), toDevice(20, ratio));
     std::optional<QImage> fullLives;
     const auto text = [](const QSize& s) {
         return std::to_string(s.width()) + "x" + std::to_string(s.height());
@@ -134,3 +135,74 @@ void expectFirstName(const std::filesystem::path& scoreFile, const std::string& 
     EXPECT_EQ(firstNameBytes(bytes), expected);
     step("first record " + firstRecordHex(bytes));
 }
+
+namespace {
+
+int zoomedEdge(int v, double zoom) { return static_cast<int>(std::floor(v * zoom + 0.5)); }
+
+// The title's red (0x0000FF in the game's colours) inside the box.
+int redPixels(const QImage& window, const QRect& box) {
+    int red = 0;
+    const QRect inside = box.intersected(window.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            red += (window.pixel(x, y) & 0xFFFFFFu) == 0xFF0000u ? 1 : 0;
+        }
+    }
+    return red;
+}
+
+}  // namespace
+
+FullScreenZoom FullScreenZoom::forScreen(QSize screen) {
+    const double zoom = std::min(screen.width() / 576.0, screen.height() / 424.0);
+    return {zoom, QPoint((screen.width() - zoomedEdge(576, zoom)) / 2,
+                         (screen.height() - zoomedEdge(424, zoom)) / 2)};
+}
+
+QRect FullScreenZoom::box(const QRect& layoutBox) const {
+    const int left = zoomedEdge(layoutBox.x(), zoom);
+    const int top = zoomedEdge(layoutBox.y(), zoom);
+    return QRect(left, top, zoomedEdge(layoutBox.x() + layoutBox.width(), zoom) - left,
+                 zoomedEdge(layoutBox.y() + layoutBox.height(), zoom) - top)
+        .translated(origin);
+}
+
+QImage expectZoomedLayout(const GrabWindow& grab, const QRect& normalField,
+                          const FullScreenZoom& zoom) {
+    // The field's edges, as drawn inside the arena's border at 1x, land zoomed in the zoomed
+    // arena; the border is round(zoom) pixels wide where it is 1 at 1x.
+    const QRect arena = zoom.box({arenaLeft, arenaTop, 500, 300});
+    const auto at = [&](int v) { return zoomedEdge(v, zoom.zoom); };
+    const QRect expected(
+        arena.topLeft() + QPoint(at(normalField.left() - arenaLeft), at(normalField.top() - arenaTop)),
+        arena.topLeft() +
+            QPoint(at(normalField.right() - arenaLeft), at(normalField.bottom() - arenaTop)));
+    const int slack = static_cast<int>(std::ceil(2 * zoom.zoom));
+    const auto zoomedField = [&](const QImage& f) {
+        const std::optional<QRect> field = yellowField(f);
+        return field && (field->topLeft() - expected.topLeft()).manhattanLength() <= slack &&
+               (field->bottomRight() - expected.bottomRight()).manhattanLength() <= slack;
+    };
+    const QImage frame = waitForFrame(grab, zoomedField, 5s);
+    const std::optional<QRect> field = yellowField(frame);
+    EXPECT_TRUE(zoomedField(frame))
+        << "the field is at " << (field ? field->x() : -1) << "," << (field ? field->y() : -1)
+        << " " << (field ? field->width() : 0) << "x" << (field ? field->height() : 0)
+        << ", not near " << expected.x() << "," << expected.y() << " " << expected.width() << "x"
+        << expected.height();
+    const QRect title = zoom.box({30, 10, 132, 35});
+    EXPECT_GT(redPixels(frame, title), static_cast<int>(400 * zoom.zoom * zoom.zoom))
+        << "no zoomed title";
+    if (zoom.origin.x() > 0) {
+        EXPECT_EQ(redPixels(frame, QRect(0, 0, zoom.origin.x(), frame.height())), 0)
+            << "something red left of the centred content";
+    }
+    step("zoom " + std::to_string(zoom.zoom) + ", content from " + std::to_string(zoom.origin.x()) +
+         "," + std::to_string(zoom.origin.y()) + ", field " +
+         std::to_string(field ? field->width() : 0) + "x" +
+         std::to_string(field ? field->height() : 0));
+    return frame;
+}
+
+int titleRedPixels(const QImage& window) { return redPixels(window, QRect(30, 10, 132, 35)); }

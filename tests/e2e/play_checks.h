@@ -3,6 +3,9 @@
 #pragma once
 
 #include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
 
 #include <gtest/gtest.h>
 
@@ -29,14 +32,34 @@ int expectPauseBannerToggles(const GrabWindow& grab, const PressKey& pressP);
 // whole computer cars of each orientation have one device size, the one the ratio gives, and a
 // few of each were measured. A lost life starts a new game with F2, so that no game over stops
 // the cars. Returns the sizes seen with their counts, for the record.
+// The window's content may start at `origin` (device pixels), as it does zoomed in full screen.
 std::string expectOneCarSizePerOrientation(const GrabWindow& grab, const PressKey& pressF2,
-                                           double ratio);
+                                           double ratio, QPoint origin = {});
 
 // P pauses a game shown at a device pixel ratio of 2: the banner's text has edges inside the 2 x 2
 // blocks of device pixels, as a picture doubled from 1x never has. Returns the fewest such blocks
 // over the four alignments of the blocks.
 int expectPauseBannerAtDeviceResolution(const GrabWindow& grab, const PressKey& pressP,
                                         double ratio);
+
+// The main window's 576 x 424 content zoomed to fill a screen, centred, as the game places it in
+// full screen: each edge v of the 1x layout lands on floor(v * zoom + 0.5), shifted by `origin`.
+struct FullScreenZoom {
+    double zoom;
+    QPoint origin;
+
+    static FullScreenZoom forScreen(QSize screen);
+    QRect box(const QRect& layoutBox) const;
+};
+
+// Waits for the full-screen window to show the arena's field where the 1x one (`normalField`, in
+// the 1x window) lands zoomed, and the title zoomed at its zoomed place with nothing red beside
+// the content. Returns the frame.
+QImage expectZoomedLayout(const GrabWindow& grab, const QRect& normalField,
+                          const FullScreenZoom& zoom);
+
+// The red of the title in its 1x box.
+int titleRedPixels(const QImage& window);
 
 // The keys a player uses in the messages and the dialog, as the session presses them.
 struct DialogKeys {

@@ -16,6 +16,7 @@
 
 #include "tests/support/missing.h"
 #include "tests/e2e/arena_pixels.h"
+#include "tests/e2e/device_pixels.h"
 #include "tests/e2e/play_checks.h"
 #include "tests/e2e/progress.h"
 #include "tests/e2e/score_table_file.h"
@@ -196,5 +197,51 @@ TEST_F(WaylandPlayTest, AtOutputScale2CarsKeepOneSizeAndTheBannerIsCrisp) {
     const std::string sizes = expectOneCarSizePerOrientation(
         grabMain, [&] { session.keys({"-k", "F2"}); }, scale);
     step("car sizes at output scale 2:" + sizes);
+    EXPECT_TRUE(game->running());
+}
+
+TEST_F(WaylandPlayTest, F11ZoomsTheWindowToTheOutputAndBack) {
+    step("starting sway");
+    WaylandSession session;
+    ASSERT_TRUE(session.ok()) << session.failure();
+    std::optional<ChildProcess> game;
+    startGame(session, game);
+    std::optional<long long> mainWindow;
+    ASSERT_NO_FATAL_FAILURE(focusMainWindow(session, mainWindow));
+    const auto grabMain = [&] { return session.grab(*mainWindow); };
+    const auto rectOf = [&]() -> QRect {
+        for (const WaylandSession::Shown& s : session.shownWindows()) {
+            if (s.id == *mainWindow) {
+                return s.rect;
+            }
+        }
+        return {};
+    };
+    const QRect normal = rectOf();
+
+    step("F2");
+    session.keys({"-k", "F2"});
+    const QImage before =
+        waitForFrame(grabMain, [](const QImage& f) { return yellowPixels(f) > 8000; }, 5s);
+    const std::optional<QRect> normalField = yellowField(before);
+    ASSERT_TRUE(normalField.has_value()) << "no arena at 1x";
+
+    step("F11");
+    session.keys({"-k", "F11"});
+    const QSize output(1024, 768);
+    const FullScreenZoom zoom = FullScreenZoom::forScreen(output);
+    ASSERT_TRUE(waitForFrame(grabMain, [&](const QImage& f) { return f.size() == output; }, 5s)
+                    .size() == output)
+        << "the output is not filled";
+    EXPECT_EQ(rectOf(), QRect(QPoint(0, 0), output));
+    expectZoomedLayout(grabMain, *normalField, zoom);
+
+    step("F11 again");
+    session.keys({"-k", "F11"});
+    const QImage after = waitForFrame(
+        grabMain, [&](const QImage& f) { return yellowField(f) == normalField; }, 5s);
+    EXPECT_EQ(yellowField(after), normalField) << "the arena is not back at 1x";
+    EXPECT_GT(titleRedPixels(after), 400) << "the title is not back at 1x";
+    EXPECT_EQ(rectOf(), normal) << "not the 1x window's size";
     EXPECT_TRUE(game->running());
 }

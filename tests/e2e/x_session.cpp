@@ -3,11 +3,13 @@
 
 // After every Qt header: Xlib defines macros such as Status and CursorShape.
 #include <X11/Xlib.h>
+#include <X11/Xatom.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <thread>
 
 #include "tests/e2e/shown_windows.h"
@@ -47,13 +49,96 @@ XSession::XSession(int width, int height) {
 }
 
 XSession::~XSession() {
+    if (windowManager_) {
+        windowManager_.reset();  // before the server it runs on
+        std::error_code ignored;
+        std::filesystem::remove_all("/tmp/veltrix-openbox-" + std::to_string(getpid()), ignored);
+    }
     if (display_ != nullptr) {
         XCloseDisplay(display_);
     }
 }
 
+namespace {
+
+// The windows a window manager lists as its clients on the root window, or nothing when none
+// runs.
+std::optional<std::vector<Window>> managedWindows(Display* display) {
+    const Atom list = XInternAtom(display, "_NET_CLIENT_LIST", True);
+    if (list == None) {
+        return std::nullopt;
+    }
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long left = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(display, DefaultRootWindow(display), list, 0, 4096, False, XA_WINDOW,
+                           &type, &format, &count, &left, &data) != Success ||
+        type != XA_WINDOW) {
+        if (data != nullptr) {
+            XFree(data);
+        }
+        return std::nullopt;
+    }
+    std::vector<Window> windows;
+    const auto* ids = reinterpret_cast<const unsigned long*>(data);
+    windows.assign(ids, ids + count);
+    XFree(data);
+    return windows;
+}
+
+}  // namespace
+
+bool XSession::startWindowManager() {
+    // openbox reads its own configuration from the home folder, which it may not write to.
+    const std::string home = "/tmp/veltrix-openbox-" + std::to_string(getpid());
+    std::filesystem::create_directories(home);
+    windowManager_.emplace(std::vector<std::string>{"openbox", "--sm-disable"}, "/tmp",
+                           std::vector<std::string>{"DISPLAY=" + name_, "HOME=" + home,
+                                                    "XDG_CONFIG_HOME=" + home + "/config",
+                                                    "XDG_CACHE_HOME=" + home + "/cache"});
+    for (int tries = 0; tries < 100; ++tries) {
+        const Atom check = XInternAtom(display_, "_NET_SUPPORTING_WM_CHECK", True);
+        if (check != None && managedWindows(display_).has_value()) {
+            return true;
+        }
+        if (!windowManager_->running()) {
+            return false;
+        }
+        pause(50);
+    }
+    return false;
+}
+
+QRect XSession::geometry(Window window) {
+    XWindowAttributes attributes;
+    if (XGetWindowAttributes(display_, window, &attributes) == 0) {
+        return {};
+    }
+    int x = 0;
+    int y = 0;
+    Window child = 0;
+    XTranslateCoordinates(display_, window, DefaultRootWindow(display_), 0, 0, &x, &y, &child);
+    return {x, y, attributes.width, attributes.height};
+}
+
 std::vector<XSession::Shown> XSession::shownWindows() {
     std::vector<Shown> shown;
+    if (windowManager_) {
+        // The root's children are the manager's frames; its client list names the windows.
+        for (const Window window : managedWindows(display_).value_or(std::vector<Window>{})) {
+            XWindowAttributes attributes;
+            char* title = nullptr;
+            if (XGetWindowAttributes(display_, window, &attributes) != 0 &&
+                attributes.map_state == IsViewable && XFetchName(display_, window, &title) != 0 &&
+                title != nullptr) {
+                shown.push_back({window, title});
+                XFree(title);
+            }
+        }
+        return shown;
+    }
     Window root = 0;
     Window parent = 0;
     Window* children = nullptr;
@@ -113,11 +198,10 @@ QImage XSession::grab(Window window) {
 }
 
 void XSession::focus(Window window) {
-    XWindowAttributes attributes;
-    if (XGetWindowAttributes(display_, window, &attributes) != 0) {
+    const QRect place = geometry(window);
+    if (!place.isEmpty()) {
         // The pointer goes where the player looks, and the keyboard with it.
-        XTestFakeMotionEvent(display_, -1, attributes.x + attributes.width / 2,
-                             attributes.y + attributes.height / 2, CurrentTime);
+        XTestFakeMotionEvent(display_, -1, place.center().x(), place.center().y(), CurrentTime);
     }
     XSetInputFocus(display_, window, RevertToPointerRoot, CurrentTime);
     XSync(display_, False);

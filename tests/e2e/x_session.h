@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QImage>
+#include <QRect>
 
 #include <chrono>
 #include <optional>
@@ -26,6 +27,13 @@ public:
     bool ok() const { return display_ != nullptr; }
     const std::string& displayName() const { return name_; }
 
+    // Starts a window manager (openbox) on the server and waits until it manages the screen;
+    // false when it does not within a few seconds. From then on the windows listed, grabbed and
+    // focused are the programs' own windows inside the manager's frames.
+    bool startWindowManager();
+    // The window's client area on the screen.
+    QRect geometry(Window window);
+
     // The top-level windows that are shown, with their titles.
     struct Shown {
         Window id;
@@ -48,6 +56,7 @@ public:
 
 private:
     std::optional<ChildProcess> server_;
+    std::optional<ChildProcess> windowManager_;
     std::string name_;
     _XDisplay* display_ = nullptr;
 };

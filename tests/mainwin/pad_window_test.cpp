@@ -342,3 +342,89 @@ TEST_F(PadWindowTest, RumbleGoesOnWithSoundOff) {
     ASSERT_TRUE(waitUntil([&] { return !pad->rumbles.empty(); }, 1000));
     EXPECT_EQ(pad->rumbles.front(), (VirtualPad::Rumble{0xFFFF, 0xC000}));
 }
+
+TEST_F(PadWindowTest, TheRightShoulderTogglesFullScreenButNotInTheDialog) {
+    ASSERT_TRUE(pad->click(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER));
+    ASSERT_TRUE(waitUntil([&] { return Frmmain.isFullScreen(); }));
+    ModalScript script;
+    bool stayedFull = false;
+    script.then([&](QWidget* modal) {
+        auto* dialog = qobject_cast<TFrmhigh*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_TRUE(pad->click(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER));
+        letKeysArrive();
+        stayedFull = Frmmain.isFullScreen() && dialog->isVisible();
+        ASSERT_TRUE(pad->click(SDL_CONTROLLER_BUTTON_A));  // Close
+    });
+    ASSERT_TRUE(pad->click(SDL_CONTROLLER_BUTTON_Y));
+    ASSERT_TRUE(waitUntil([&] { return script.finished() && !QApplication::activeModalWidget(); }));
+    EXPECT_TRUE(stayedFull);
+    Frmmain.activateWindow();  // as the desktop gives the keyboard back once the dialog closes
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Frmmain));
+    ASSERT_TRUE(pad->click(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER));
+    EXPECT_TRUE(waitUntil([&] { return !Frmmain.isFullScreen(); }));
+}
+
+// While a game runs the pads are read on the tick's own wake-up, once before each tick; paused,
+// before a game and in the dialog, ten times a second by their own timer.
+TEST_F(PadWindowTest, ThePadsAreReadWithTheTickWhilePlayingAndTenTimesASecondOtherwise) {
+    Gamepads& pads = Frmmain.gamepads();
+    EXPECT_EQ(pads.pollIntervalMs(), Gamepads::padIntervalMs) << "before the first game";
+    const int idle = pads.ownPolls();
+    QTest::qWait(Gamepads::padIntervalMs * 3);
+    EXPECT_GT(pads.ownPolls(), idle) << "before the first game";
+
+    int ticks = 0;
+    QObject::connect(Frmmain.Tmrgo, &QTimer::timeout, [&] { ++ticks; });
+    QTest::keyClick(&Frmmain, Qt::Key_F2);
+    ASSERT_TRUE(waitUntil([&] { return ticks >= 1; }));
+    const int polls = pads.polls() - ticks;
+    const int own = pads.ownPolls();
+    ASSERT_TRUE(waitUntil([&] { return ticks >= 12; }));
+    EXPECT_EQ(pads.ownPolls(), own) << "no look of their own while the ticks come";
+    EXPECT_EQ(pads.polls() - ticks, polls) << "one look before each tick";
+    // What the pad does is seen by the next tick.
+    ASSERT_TRUE(pad->press(SDL_CONTROLLER_BUTTON_DPAD_LEFT));
+    EXPECT_TRUE(Frmmain.state().keyleft);
+    ASSERT_TRUE(pad->release(SDL_CONTROLLER_BUTTON_DPAD_LEFT));
+
+    QTest::keyClick(&Frmmain, Qt::Key_P);
+    const int paused = pads.ownPolls();
+    ASSERT_TRUE(waitUntil([&] { return pads.ownPolls() >= paused + 3; }));
+    EXPECT_EQ(pads.pollIntervalMs(), Gamepads::padIntervalMs) << "paused";
+    ASSERT_TRUE(pad->click(SDL_CONTROLLER_BUTTON_START));
+    EXPECT_TRUE(waitUntil([&] { return Frmmain.Tmrgo->isActive(); })) << "Start resumes";
+
+    pad->unplug();
+    ASSERT_TRUE(waitUntil([&] { return pads.connected() == 0; }));
+    QTest::keyClick(&Frmmain, Qt::Key_P);
+    ASSERT_TRUE(waitUntil([&] { return pads.pollIntervalMs() == Gamepads::hotPlugIntervalMs; }))
+        << "with no pad, the hot-plug look twice a second";
+}
+
+// A new game lets go of the four controls; what a pad still holds is held again at once, so a
+// trigger held through F2, or through a game over, drives the next game's car.
+TEST_F(PadWindowTest, ATriggerHeldThroughANewGameStillAccelerates) {
+    QTest::keyClick(&Frmmain, Qt::Key_F2);
+    ASSERT_TRUE(pad->setAxis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 32767));
+    ASSERT_TRUE(waitUntil([&] { return Frmmain.state().carspeed > 1.0; }));
+
+    QTest::keyClick(&Frmmain, Qt::Key_F2);
+    EXPECT_TRUE(Frmmain.state().keyup) << "held again at once";
+    EXPECT_EQ(Frmmain.state().carspeed, 0.0);
+    EXPECT_TRUE(waitUntil([&] { return Frmmain.state().carspeed > 1.0; })) << "after F2";
+
+    ModalScript script;
+    script.thenAnswerMessage();  // game over; the score earns no place
+    endGameWith(0);
+    ASSERT_TRUE(waitUntil([&] { return script.finished() && !QApplication::activeModalWidget(); }));
+    ASSERT_TRUE(waitUntil([&] { return Frmmain.state().lives == 3; }));
+    // The offscreen platform leaves no window active once the message closes; a desktop gives
+    // the keyboard back to the main window, as here.
+    Frmmain.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Frmmain));
+    EXPECT_TRUE(waitUntil([&] { return Frmmain.state().keyup; })) << "after the game over";
+    EXPECT_TRUE(waitUntil([&] { return Frmmain.state().carspeed > 1.0; })) << "after the game over";
+    ASSERT_TRUE(pad->setAxis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 0));
+    EXPECT_TRUE(waitUntil([&] { return !Frmmain.state().keyup; }));
+}
