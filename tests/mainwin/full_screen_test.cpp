@@ -2,9 +2,10 @@
 // platform makes the three from full_screen_screens.json): the keys that toggle it, every
 // control zoomed from its 1x box by the zoom's rule and centred, the arena drawn at the screen's
 // ratio times the zoom, the dialog and the notices opened from it zoomed and centred, and the 1x
-// window given back exactly.
+// window given back exactly; every language's captions and widest status texts fit at each zoom.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -28,6 +29,8 @@
 #include "draw/qt_canvas.h"
 #include "mainwin/game_windows.h"
 #include "mainwin/layout.h"
+#include "platform/player_language.h"
+#include "platform/player_text.h"
 #include "platform/colours.h"
 #include "tests/support/modal_script.h"
 #include "tests/support/scratch_dir.h"
@@ -61,6 +64,19 @@ QImage pausedArena(TFrmmain& window, double ratio) {
     canvas.textOut(50, 100, "Game Paused", "msserif", 50,
                    toColourValue(window.palette().color(QPalette::WindowText)));
     return canvas.image().copy();
+}
+
+// A button's caption, with its picture, within the room its style gives it.
+void expectCaptionFits(QPushButton* button) {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    const QRect contents =
+        button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    const int iconRoom = button->icon().isNull() ? 0 : button->iconSize().width();
+    EXPECT_LE(QFontMetrics(button->font()).horizontalAdvance(button->text()) + iconRoom,
+              contents.width())
+        << button->text().toStdString() << " is cut";
 }
 
 using Boxes = std::map<std::string, QRect>;
@@ -284,15 +300,7 @@ TEST_P(FullScreenOnScreen, EveryControlIsZoomedAndCentredAndBackAt1xAfter) {
     }
     for (QPushButton* button :
          {Frmmain.Btnnew, Frmmain.btnhigh, Frmmain.btnnonstop, Frmmain.SpeedButton1}) {
-        QStyleOptionButton option;
-        option.initFrom(button);
-        option.text = button->text();
-        const QRect contents =
-            button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
-        const int iconRoom = button->icon().isNull() ? 0 : button->iconSize().width();
-        EXPECT_LE(QFontMetrics(button->font()).horizontalAdvance(button->text()) + iconRoom,
-                  contents.width())
-            << button->text().toStdString() << " is cut";
+        expectCaptionFits(button);
     }
 
     // The arena at the screen's ratio times the zoom, exactly as a canvas at that ratio draws it.
@@ -408,6 +416,51 @@ TEST_P(FullScreenOnScreen, TheDialogAndTheNoticesOpenZoomedAndCentredAndANameIsE
     ASSERT_TRUE(waitUntil([&] { return view.finished() && !QApplication::activeModalWidget(); }));
     EXPECT_EQ(viewed, QRect(303, 112, 263, 400));
     EXPECT_EQ(viewedListFont, 19);
+}
+
+// Every language at the zoom: a box and a font are each rounded on their own, so a caption or a
+// status text that fits at 1x is checked again at each zoom, with the widest counts it can show.
+TEST_P(FullScreenOnScreen, EveryLanguageFitsAtTheZoom) {
+    const Screen s = GetParam();
+    QScreen* const screen = screenNamed(s.name);
+    ASSERT_NE(screen, nullptr);
+    Frmmain.hide();
+    for (const char* language : {"de", "fr", "es", "it", "pt_BR", "nl", "pl", "ru"}) {
+        SCOPED_TRACE(language);
+        ASSERT_TRUE(useLanguage(language));
+        GameWindows translated;
+        TFrmmain& w = translated.Frmmain;
+        w.show();
+        w.windowHandle()->setScreen(screen);
+        w.move(screen->geometry().topLeft() + QPoint(117, 77));
+        ASSERT_TRUE(waitUntil([&] { return w.screen() == screen; }));
+        w.fullScreen().toggle();
+        ASSERT_TRUE(waitUntil([&] { return w.isFullScreen() && w.size() == screen->size(); }));
+        const Zoom& zoom = w.fullScreen().zoom();
+        ASSERT_GT(zoom.factor, 1.0);
+        // The texts as the window writes them, at their widest.
+        const std::pair<QLabel*, QString> widest[] = {
+            {w.lblscore, playerText("Game", "score = 99999")},
+            {w.lbllives, playerText("Game", "lives = 2002")},
+            {w.lbllevel, playerText("Game", "level = 99")},
+            {w.lblhigh, QCoreApplication::translate("TFrmmain", "high score = %1").arg(99999)},
+            {w.lblnonstop, QCoreApplication::translate("TFrmmain", "Non Stop")},
+        };
+        for (const auto& [label, text] : widest) {
+            label->setText(text);
+            label->adjustSize();
+        }
+        for (QPushButton* button : {w.Btnnew, w.btnhigh, w.btnnonstop}) {
+            expectCaptionFits(button);
+        }
+        EXPECT_LT(w.lblscore->geometry().right(), w.lbllives->x());
+        EXPECT_LT(w.lbllives->geometry().right(), w.lbllevel->x());
+        EXPECT_LT(w.lbllevel->geometry().right(), w.lblhigh->x());
+        EXPECT_LT(w.lblnonstop->geometry().right(), w.SpeedButton1->x());
+        const QRect content(w.fullScreen().origin(), zoom.size(mainWindowContent));
+        EXPECT_TRUE(content.contains(w.lblhigh->geometry())) << "the best's label is cut";
+    }
+    useLanguage("");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, FullScreenOnScreen,
