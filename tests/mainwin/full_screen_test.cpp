@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -425,7 +426,11 @@ TEST_P(FullScreenOnScreen, EveryLanguageFitsAtTheZoom) {
     QScreen* const screen = screenNamed(s.name);
     ASSERT_NE(screen, nullptr);
     Frmmain.hide();
-    for (const char* language : {"de", "fr", "es", "it", "pt_BR", "nl", "pl", "ru"}) {
+    // Every language the game carries, as its resources hold them ("veltrix_de.qm").
+    const QStringList carried = QDir(":/i18n").entryList({"veltrix_*.qm"});
+    ASSERT_GE(carried.size(), 8);
+    for (const QString& file : carried) {
+        const std::string language = file.mid(8, file.size() - 11).toStdString();
         SCOPED_TRACE(language);
         ASSERT_TRUE(useLanguage(language));
         GameWindows translated;
