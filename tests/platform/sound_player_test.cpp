@@ -48,17 +48,18 @@ Samples leftChannel(const std::filesystem::path& file) {
 // The cue's sound converted to the device's rate and format, as the player hears it alone.
 Samples expectedSound(Cue cue) {
     const QResource wav(QStringLiteral(":/sounds/%1.wav").arg(QLatin1String(cueName(cue))));
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec stored{};  // the file's own rate and format
     Uint8* data = nullptr;
     Uint32 length = 0;
     SDL_RWops* bytes = SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size()));
-    if (SDL_LoadWAV_RW(bytes, 1, &spec, &data, &length) == nullptr) {
+    if (SDL_LoadWAV_RW(bytes, 1, &stored, &data, &length) == nullptr) {
         ADD_FAILURE() << "cannot read the sound of " << cueName(cue);
         return {};
     }
     SDL_AudioCVT cvt{};
-    SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, 2, rate);
-    std::vector<Uint8> buffer(static_cast<std::size_t>(length) * static_cast<std::size_t>(cvt.len_mult));
+    SDL_BuildAudioCVT(&cvt, stored.format, stored.channels, stored.freq, AUDIO_S16SYS, 2, rate);
+    std::vector<Uint8> buffer(static_cast<std::size_t>(length) *
+                              static_cast<std::size_t>(cvt.len_mult));
     std::memcpy(buffer.data(), data, length);
     SDL_FreeWAV(data);
     cvt.buf = buffer.data();
