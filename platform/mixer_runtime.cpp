@@ -3,13 +3,9 @@
 
 #include <dlfcn.h>
 
-namespace {
+#include "platform/library_function.h"
 
-template <typename Function>
-bool resolve(void* handle, const char* name, Function& function) {
-    function = reinterpret_cast<Function>(dlsym(handle, name));
-    return function != nullptr;
-}
+namespace {
 
 // ALSA's error handler, with ALSA's own signature: says nothing.
 void quietAlsa(const char*, int, const char*, int, const char*, ...) {}

@@ -3,15 +3,7 @@
 
 #include <dlfcn.h>
 
-namespace {
-
-template <typename Function>
-bool resolve(void* handle, const char* name, Function& function) {
-    function = reinterpret_cast<Function>(dlsym(handle, name));
-    return function != nullptr;
-}
-
-}  // namespace
+#include "platform/library_function.h"
 
 std::optional<SdlRuntime> SdlRuntime::load(const std::string& libraryName) {
     // Never closed: SDL keeps state in the library for as long as the program runs.
