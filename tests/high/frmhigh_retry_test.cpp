@@ -156,7 +156,9 @@ INSTANTIATE_TEST_SUITE_P(
                   "Read beyond end of file.",
                   [](FailedTry&) { std::filesystem::remove("veltrix.score"); },
                   [](TFrmhigh& d) {
-                      // The pad's south button, delivered as the main window delivers it.
+                      // The pad's south button, delivered as the main window delivers it to
+                      // the active window, once the report has given the activation back.
+                      EXPECT_TRUE(activate(d));
                       pressKeyInFocus(Qt::Key_Return);
                       waitUntil([&] { return d.ui().pnlNewhigh->isHidden(); });
                   }}),
@@ -226,7 +228,8 @@ TEST_F(FailedTry, WhileTheLockIsWaitedForTheDialogRepaintsAndIgnoresThePlayer) {
             panelAfterReport = dialog->ui().pnlNewhigh->isVisible();
             nameAfterReport = dialog->ui().Edtname->text();
             holder->kill();
-            press(*dialog, Qt::Key_Return);
+            // The clicks during the wait left the focus on the close button.
+            QTest::mouseClick(dialog->ui().BtnOk, Qt::LeftButton);
             QTest::mouseClick(dialog->ui().btnclose, Qt::LeftButton);
             expectClosed(*dialog);
         })
