@@ -2,6 +2,7 @@
 #include "high/frmhigh.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QShowEvent>
 #include <QStringList>
@@ -134,6 +135,7 @@ void TFrmhigh::sendscore(const std::string& table, std::int32_t score) {
     ui().lblScore->setText(QString::number(score));
     ui().lblScore->adjustSize();  // sized to the score, as a label sizes itself to its caption
     newscore = score;
+    failedTry_ = false;
     exec();
 }
 
@@ -148,14 +150,39 @@ void TFrmhigh::showscores() {
 }
 
 void TFrmhigh::addscore() {
-    ui().pnlNewhigh->hide();
-    ui().btnclose->setFocus();
-    // Another window may have saved this table while the name was typed, so the entry is ranked
-    // into the file as it is now. The list shows the table as it was should the file be in use or
-    // fail to load, and the ranked one before it is saved.
-    showscores();
-    scores_.rankIntoFile(scores_.scorefile(), ui().Edtname->text().toStdString(), newscore,
-                         [this] { showscores(); });
+    // Enter, OK and the pad come back here while the lock is waited for; one try at a time.
+    if (trying_) {
+        return;
+    }
+    trying_ = true;
+    ui().Edtname->setReadOnly(true);  // the name being stored is the one shown
+    const auto endTry = [this] {
+        trying_ = false;
+        ui().Edtname->setReadOnly(false);
+    };
+    bool ranked = false;
+    try {
+        // Another window may have saved this table while the name was typed, so the entry is
+        // ranked into the file as it is now. Another game may hold the file for up to two
+        // seconds; the window's events are handled meanwhile, between tries at the lock, so it
+        // repaints. That is simpler than a thread: the table, the file calls and the widgets
+        // all stay on the window's thread, and the wait is short.
+        scores_.rankIntoFile(
+            scores_.scorefile(), ui().Edtname->text().toStdString(), newscore,
+            [this, &ranked] {
+                ranked = true;
+                ui().pnlNewhigh->hide();
+                ui().btnclose->setFocus();
+                showscores();  // the ranked table, before it is saved
+            },
+            [] { QCoreApplication::processEvents(); });
+    } catch (...) {
+        endTry();
+        // Nothing ranked, nothing lost: the panel keeps the name and the score for another try.
+        failedTry_ = failedTry_ || !ranked;
+        throw;  // reported by the handler's guard
+    }
+    endTry();
 }
 
 void TFrmhigh::EdtnameKeyPress(QChar key) {
@@ -176,9 +203,14 @@ void TFrmhigh::FormShow() {
 }
 
 bool TFrmhigh::FormClose() {
+    if (trying_) {
+        return false;  // the try under way ends in the entry stored or in its report
+    }
     if (entering()) {
         ShowMessage(tr("highscore not added"));
-        return false;
+        // After a failed try the player gives the entry up knowingly: a game hung with the
+        // table's lock must not keep them here.
+        return failedTry_;
     }
     return true;
 }

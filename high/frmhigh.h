@@ -34,7 +34,9 @@ struct FrmhighControls {
 };
 
 // Two states while open: viewing (panel hidden, any close request closes) and entering (panel
-// shown, close requests refused until the name has been entered).
+// shown, close requests refused until the name has been entered, or until a try at storing it
+// has failed and been reported). While a try waits for another game to let go of the table, the
+// dialog repaints but ignores the player.
 class TFrmhigh : public QDialog {
     Q_OBJECT
 
@@ -53,14 +55,16 @@ public:
     // Refills the list from slots 1 to 10: ten lines, no empty line after the last.
     void showscores();
     // Ranks the waiting score under the typed name into the table's file as it is now, back to
-    // viewing, and saves the table. A file in use, one that no longer loads or a failed save
-    // raises ScoreFileError after the list is refreshed.
+    // viewing, and saves the table. A file in use or one that no longer loads raises
+    // ScoreFileError with the panel as it was, for another try; a failed save raises it after
+    // the list is refreshed. Does nothing while a try is under way.
     void addscore();
 
     // The event handlers.
     void FormCreate();
     void FormShow();
-    // Whether the dialog may close; while a score waits for its name it may not, and says so.
+    // Whether the dialog may close; while a score waits for its name it may not, and says so,
+    // unless a try at storing it has failed. While a try is under way it says nothing.
     bool FormClose();
     // Enter (carriage return) ranks the entry; other characters are left to the name box.
     void EdtnameKeyPress(QChar key);
@@ -94,5 +98,9 @@ private:
 
     ScoreTable scores_;
     std::int32_t newscore = 0;
+    // A try at storing the entry waits for the table's lock.
+    bool trying_ = false;
+    // A try at storing this entry failed before it was ranked, and was reported.
+    bool failedTry_ = false;
     std::optional<FrmhighControls> ui_;
 };

@@ -9,7 +9,9 @@
 #include "high/score_file.h"
 #include "high/score_file_error.h"
 
-ScoreFileLock::ScoreFileLock(ScoreFileOps& ops, const std::string& path) : ops_(ops) {
+ScoreFileLock::ScoreFileLock(ScoreFileOps& ops, const std::string& path,
+                             const std::function<void()>& betweenTries)
+    : ops_(ops) {
     using Clock = std::chrono::steady_clock;
     const int fd = ops.openFolder(folderOf(resolvedScoreFile(ops, path)));
     if (fd < 0) {
@@ -33,12 +35,17 @@ ScoreFileLock::ScoreFileLock(ScoreFileOps& ops, const std::string& path) : ops_(
             ops.close(fd);
             return;
         }
-        const Clock::duration waited = Clock::now() - start;
-        if (waited >= longestWait) {
+        if (Clock::now() - start >= longestWait) {
             ops.close(fd);
             throw ScoreFileError(ScoreFileError::fileInUse);
         }
-        std::this_thread::sleep_for(std::min<Clock::duration>(pause, longestWait - waited));
+        if (betweenTries) {
+            betweenTries();
+        }
+        const Clock::duration left = longestWait - (Clock::now() - start);
+        if (left > Clock::duration::zero()) {
+            std::this_thread::sleep_for(std::min<Clock::duration>(pause, left));
+        }
         pause = std::min(pause * 2, longestPause);
     }
 }

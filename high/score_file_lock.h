@@ -2,6 +2,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <string>
 
 #include "high/score_file_ops.h"
@@ -18,8 +19,10 @@ public:
     // Takes the lock, waiting up to longestWait while another game holds it, and raises "Score
     // file in use" when it still does. Where the folder cannot be opened, or its file system
     // cannot lock it (as some network file systems cannot), holds nothing: the save goes ahead
-    // as it would have without a lock.
-    ScoreFileLock(ScoreFileOps& ops, const std::string& path);
+    // as it would have without a lock. Between two tries it runs betweenTries, if given: the
+    // high-score dialog handles its window's events there, so it repaints while it waits.
+    ScoreFileLock(ScoreFileOps& ops, const std::string& path,
+                  const std::function<void()>& betweenTries = {});
     ~ScoreFileLock();
     ScoreFileLock(const ScoreFileLock&) = delete;
     ScoreFileLock& operator=(const ScoreFileLock&) = delete;

@@ -41,8 +41,10 @@ public:
     // the file's folder. Raises ScoreFileError with this table unchanged and nothing stored when
     // another game holds the lock for ScoreFileLock::longestWait ("Score file in use") or the file
     // no longer loads; a failed save raises its error with the entry ranked here but not stored.
+    // betweenTries runs between two tries at the lock while another game holds it.
     void rankIntoFile(const std::string& table, std::string_view utf8Name, std::int32_t score,
-                      const std::function<void()>& ranked = {});
+                      const std::function<void()>& ranked = {},
+                      const std::function<void()>& betweenTries = {});
     // Whether a score earns a place: strictly greater than slot 10's.
     bool qualifies(std::int32_t score) const;
 
