@@ -1,6 +1,8 @@
 // How system errors become the codes and texts of the error report.
 #include <cerrno>
+#include <map>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -60,6 +62,27 @@ TEST(ScoreFileError, CodesOfTheGameCarryTheirTexts) {
         EXPECT_STREQ(e.what(), text);
         const std::runtime_error& asRuntime = e;
         EXPECT_STREQ(asRuntime.what(), text);
+    }
+}
+
+// A code says which error it is: no two errors share one. Today's clashes were the lock with
+// EAGAIN, and unlisted errnos with the runtime's codes (EIO with "File access denied", ESRCH
+// with "Invalid filename").
+TEST(ScoreFileError, NoTwoErrorsShareACode) {
+    std::vector<ScoreFileError> errors;
+    for (const int code :
+         {ScoreFileError::fileNotFound, ScoreFileError::invalidFilename,
+          ScoreFileError::tooManyOpenFiles, ScoreFileError::accessDenied,
+          ScoreFileError::readBeyondEnd, ScoreFileError::diskFull, ScoreFileError::fileInUse}) {
+        errors.emplace_back(code);
+    }
+    for (int err = 1; err < 4096; ++err) {  // every errno Linux can give
+        errors.push_back(ScoreFileError::fromErrno(err));
+    }
+    std::map<int, std::string> textOfCode;
+    for (const ScoreFileError& e : errors) {
+        const auto [known, added] = textOfCode.emplace(e.code(), e.what());
+        EXPECT_EQ(known->second, e.what()) << "code " << e.code() << " names two errors";
     }
 }
 
