@@ -2,10 +2,10 @@
 #pragma once
 
 #include <cerrno>
-#include <stdexcept>
-#include <string>
 
-class ScoreFileError : public std::runtime_error {
+#include "game/player_error.h"
+
+class ScoreFileError : public PlayerError {
 public:
     static constexpr int fileNotFound = 2;
     static constexpr int invalidFilename = 3;
@@ -26,7 +26,7 @@ public:
     int code() const noexcept { return code_; }
 
 private:
-    ScoreFileError(int code, const std::string& text);
+    ScoreFileError(int code, const PlayerWords& words);
 
     int code_;
 };

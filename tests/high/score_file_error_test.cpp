@@ -65,6 +65,20 @@ TEST(ScoreFileError, CodesOfTheGameCarryTheirTexts) {
     }
 }
 
+// The report is handed the words and the number apart, to translate the words and place the
+// number as the language does.
+TEST(ScoreFileError, HandsTheReportItsWordsAndNumberApart) {
+    const ScoreFileError unlisted = ScoreFileError::fromErrno(EIO);
+    EXPECT_STREQ(unlisted.words().words(), "I/O error %1");
+    EXPECT_TRUE(unlisted.words().hasNumber());
+    EXPECT_EQ(unlisted.words().number(), EIO);
+    for (const int code : {ScoreFileError::diskFull, ScoreFileError::fileInUse}) {
+        const ScoreFileError listed(code);
+        EXPECT_STREQ(listed.words().words(), listed.what());
+        EXPECT_FALSE(listed.words().hasNumber());
+    }
+}
+
 // A code says which error it is: no two errors share one. Today's clashes were the lock with
 // EAGAIN, and unlisted errnos with the runtime's codes (EIO with "File access denied", ESRCH
 // with "Invalid filename").
