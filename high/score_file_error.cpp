@@ -40,10 +40,6 @@ int listedCode(int err) {
     return 0;
 }
 
-PlayerWords unlistedWords(int err) {
-    return PlayerWords(TRANSLATABLE("ErrorReport", "I/O error %1"), err);
-}
-
 // The table from code to the words the error report shows, in English: the report translates
 // them and places the number.
 PlayerWords wordsFor(int code) {
@@ -62,24 +58,23 @@ PlayerWords wordsFor(int code) {
         return PlayerWords(TRANSLATABLE("ErrorReport", "Disk full"));
     case ScoreFileError::fileInUse:
         return PlayerWords(TRANSLATABLE("ErrorReport", "Score file in use"));
-    default:
-        return PlayerWords(TRANSLATABLE("ErrorReport", "I/O error %1"), code);
+    default: {
+        const int number =
+            code >= ScoreFileError::systemErrorBase ? code - ScoreFileError::systemErrorBase : code;
+        return PlayerWords(TRANSLATABLE("ErrorReport", "I/O error %1"), number);
+    }
     }
 }
 
 }  // namespace
 
-ScoreFileError::ScoreFileError(int code) : ScoreFileError(code, wordsFor(code)) {}
-
-ScoreFileError::ScoreFileError(int code, const PlayerWords& words)
-    : PlayerError(words), code_(code) {}
+ScoreFileError::ScoreFileError(int code) : PlayerError(wordsFor(code)), code_(code) {}
 
 ScoreFileError ScoreFileError::fromErrno(int err) {
-    const int code = listedCode(err);
-    return code != 0 ? ScoreFileError(code) : ScoreFileError(err, unlistedWords(err));
+    return ScoreFileError(scoreFileCodeForErrno(err));
 }
 
 int scoreFileCodeForErrno(int err) {
     const int code = listedCode(err);
-    return code != 0 ? code : err;
+    return code != 0 ? code : ScoreFileError::systemErrorCode(err);
 }

@@ -42,19 +42,21 @@ INSTANTIATE_TEST_SUITE_P(
                       ErrnoCase{"EISDIR", EISDIR, 5, "File access denied"},
                       ErrnoCase{"ENOSPC", ENOSPC, 101, "Disk full"},
                       ErrnoCase{"EDQUOT", EDQUOT, 101, "Disk full"},
-                      // Unlisted errors keep their number, even one that equals a listed code.
-                      ErrnoCase{"EIO", EIO, 5, "I/O error 5"},
-                      ErrnoCase{"EBUSY", EBUSY, 16, "I/O error 16"},
-                      ErrnoCase{"EXDEV", EXDEV, 18, "I/O error 18"},
+                      // Unlisted errors read their number, under codes of their own, even
+                      // one whose number equals a listed code.
+                      ErrnoCase{"EIO", EIO, 1005, "I/O error 5"},
+                      ErrnoCase{"ESRCH", ESRCH, 1003, "I/O error 3"},
+                      ErrnoCase{"EBUSY", EBUSY, 1016, "I/O error 16"},
+                      ErrnoCase{"ENETDOWN", ENETDOWN, 1100, "I/O error 100"},
                       // A call that would block is not another game holding the table's lock.
-                      ErrnoCase{"EWOULDBLOCK", EWOULDBLOCK, 11, "I/O error 11"}),
+                      ErrnoCase{"EWOULDBLOCK", EWOULDBLOCK, 1011, "I/O error 11"}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST(ScoreFileError, CodesOfTheGameCarryTheirTexts) {
     const std::pair<int, const char*> cases[] = {
         {2, "File not found"},   {3, "Invalid filename"},        {4, "Too many open files"},
         {5, "File access denied"}, {100, "Read beyond end of file"}, {101, "Disk full"},
-        {103, "I/O error 103"},  {0, "I/O error 0"},           {11, "Score file in use"},
+        {103, "I/O error 103"},  {1005, "I/O error 5"},        {-1, "Score file in use"},
     };
     for (const auto& [code, text] : cases) {
         const ScoreFileError e(code);
