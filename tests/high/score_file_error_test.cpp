@@ -81,7 +81,7 @@ TEST(ScoreFileError, HandsTheReportItsWordsAndNumberApart) {
     }
 }
 
-// A code says which error it is: no two errors share one. Today's clashes were the lock with
+// A code says which error it is: no two errors share one. The clashes to keep out: the lock with
 // EAGAIN, and unlisted errnos with the runtime's codes (EIO with "File access denied", ESRCH
 // with "Invalid filename").
 TEST(ScoreFileError, NoTwoErrorsShareACode) {
