@@ -3,7 +3,6 @@
 #pragma once
 
 #include <array>
-#include <string_view>
 
 #include "game/game.h"
 #include "game/random.h"
@@ -32,7 +31,7 @@ private:
     void keepFull();
 
     // Only a car leaving scores on this field.
-    void showScore(std::string_view) override { carLeft_ = true; }
+    void showScore(PlayerWords) override { carLeft_ = true; }
 
     EngineRandom random_;
     Game game_;

@@ -1,33 +1,18 @@
 // The game's rules and its tick: new games, lives, score, levels, cars, the ball and the ring.
 #include "game/game.h"
 
-#include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
-#include <string_view>
+#include <cstddef>
+#include <cstdint>
 
 #include "game/car_field.h"
 #include "game/directions.h"
+#include "game/player_words.h"
 #include "game/rounding.h"
 #include "game/translatable.h"
 
 namespace {
-
-// A label text such as "score = 12", built without touching the heap.
-class NumberText {
-public:
-    NumberText(std::string_view prefix, std::int32_t value) {
-        char* end = std::copy(prefix.begin(), prefix.end(), buffer_.data());
-        end = std::to_chars(end, buffer_.data() + buffer_.size(), value).ptr;
-        size_ = static_cast<std::size_t>(end - buffer_.data());
-    }
-    operator std::string_view() const { return {buffer_.data(), size_}; }
-
-private:
-    std::array<char, 32> buffer_{};
-    std::size_t size_ = 0;
-};
 
 template <typename A, typename B, typename C, typename D>
 double squaredDistance(A x1, B y1, C x2, D y2) {
@@ -89,10 +74,10 @@ void Game::newgame() {
     s.levelscore = 50;
     s.ballbonus = 0;
     s.score = 0;
-    effects_.showScore(TRANSLATABLE("Game", "score = ") "0");
+    effects_.showScore(PlayerWords(TRANSLATABLE("Game", "score = %1"), 0));
     s.lives = 3;
-    effects_.showLives(TRANSLATABLE("Game", "lives = ") "3");
-    effects_.showLevel(TRANSLATABLE("Game", "Level = ") "1");
+    effects_.showLives(PlayerWords(TRANSLATABLE("Game", "lives = %1"), 3));
+    effects_.showLevel(PlayerWords(TRANSLATABLE("Game", "Level = %1"), 1));
     s.holesize = -1;
     s.holestep = 1;
     s.ballon = false;
@@ -122,7 +107,7 @@ void Game::resetcar(bool freeze) {
 void Game::setscore(std::int32_t n) {
     TGameState& s = state_;
     s.score += n;
-    effects_.showScore(NumberText(TRANSLATABLE("Game", "score = "), s.score));
+    effects_.showScore(PlayerWords(TRANSLATABLE("Game", "score = %1"), s.score));
     if (s.score > s.levelscore + s.ballbonus) {
         Levelup();
     }
@@ -131,7 +116,7 @@ void Game::setscore(std::int32_t n) {
 void Game::setlives(std::int32_t n) {
     TGameState& s = state_;
     s.lives += n;
-    effects_.showLives(NumberText(TRANSLATABLE("Game", "lives = "), s.lives));
+    effects_.showLives(PlayerWords(TRANSLATABLE("Game", "lives = %1"), s.lives));
     if (s.lives == 0) {
         effects_.playCue(Cue::gameOver);
         // The game over runs here, inside the tick that took the last life, often in the middle
@@ -152,7 +137,7 @@ void Game::Levelup() {
     s.carpoints += 1;
     s.ballpoints += 20;
     s.level += 1;
-    effects_.showLevel(NumberText(TRANSLATABLE("Game", "level = "), s.level));
+    effects_.showLevel(PlayerWords(TRANSLATABLE("Game", "level = %1"), s.level));
     s.levelscore += 30 * s.level;
     switch (random_.draw(3)) {
     case 0: s.carcount += 5; break;

@@ -1,18 +1,17 @@
 // What the game asks of the window that shows it. Each call takes place at once, before the
-// game's operation goes on. A label text is the game's English words and a number after them:
-// the window shows the words in the player's language (marked TRANSLATABLE in the game).
+// game's operation goes on. A label text comes as the game's English words (marked TRANSLATABLE
+// in the game) and its number apart: the window shows the words in the player's language.
 #pragma once
 
-#include <string_view>
-
 #include "game/cue.h"
+#include "game/player_words.h"
 
 class WindowEffects {
 public:
     virtual ~WindowEffects() = default;
-    virtual void showScore(std::string_view text) = 0;  // "score = N"
-    virtual void showLives(std::string_view text) = 0;  // "lives = N"
-    virtual void showLevel(std::string_view text) = 0;  // "Level = 1", then "level = N"
+    virtual void showScore(PlayerWords text) = 0;  // "score = %1"
+    virtual void showLives(PlayerWords text) = 0;  // "lives = %1"
+    virtual void showLevel(PlayerWords text) = 0;  // "Level = %1" at a new game, then "level = %1"
     virtual void startTick() = 0;  // the 50 ms tick calls Dojob from now on
     virtual void redraw() = 0;  // paint the arena from the current state
     // The last life is gone. Runs the game-over sequence inside the tick, ending with newgame.
@@ -26,9 +25,9 @@ public:
 // it and override only the effects they watch.
 class NoWindowEffects : public WindowEffects {
 public:
-    void showScore(std::string_view) override {}
-    void showLives(std::string_view) override {}
-    void showLevel(std::string_view) override {}
+    void showScore(PlayerWords) override {}
+    void showLives(PlayerWords) override {}
+    void showLevel(PlayerWords) override {}
     void startTick() override {}
     void redraw() override {}
     void gameOver() override {}

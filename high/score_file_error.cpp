@@ -1,5 +1,6 @@
-// The errno table of the score files and the texts of their error codes (the error report
-// shows them in the player's language).
+// The errno table of the score files and the texts of their error codes. The table from code to
+// text lives here, beside the codes; the error report (platform/, which the dialog links) only
+// translates the words it is handed, so it needs no header of this room.
 #include "high/score_file_error.h"
 
 #include <cerrno>
@@ -39,47 +40,41 @@ int listedCode(int err) {
     return 0;
 }
 
-std::string otherText(int code) {
-    return TRANSLATABLE("ErrorReport", "I/O error ") + std::to_string(code);
-}
-
-std::string textFor(int code) {
+// The table from code to the words the error report shows, in English: the report translates
+// them and places the number.
+PlayerWords wordsFor(int code) {
     switch (code) {
     case ScoreFileError::fileNotFound:
-        return TRANSLATABLE("ErrorReport", "File not found");
+        return PlayerWords(TRANSLATABLE("ErrorReport", "File not found"));
     case ScoreFileError::invalidFilename:
-        return TRANSLATABLE("ErrorReport", "Invalid filename");
+        return PlayerWords(TRANSLATABLE("ErrorReport", "Invalid filename"));
     case ScoreFileError::tooManyOpenFiles:
-        return TRANSLATABLE("ErrorReport", "Too many open files");
+        return PlayerWords(TRANSLATABLE("ErrorReport", "Too many open files"));
     case ScoreFileError::accessDenied:
-        return TRANSLATABLE("ErrorReport", "File access denied");
+        return PlayerWords(TRANSLATABLE("ErrorReport", "File access denied"));
     case ScoreFileError::readBeyondEnd:
-        return TRANSLATABLE("ErrorReport", "Read beyond end of file");
+        return PlayerWords(TRANSLATABLE("ErrorReport", "Read beyond end of file"));
     case ScoreFileError::diskFull:
-        return TRANSLATABLE("ErrorReport", "Disk full");
+        return PlayerWords(TRANSLATABLE("ErrorReport", "Disk full"));
     case ScoreFileError::fileInUse:
-        return TRANSLATABLE("ErrorReport", "Score file in use");
-    default:
-        return otherText(code);
+        return PlayerWords(TRANSLATABLE("ErrorReport", "Score file in use"));
+    default: {
+        const int number =
+            code >= ScoreFileError::systemErrorBase ? code - ScoreFileError::systemErrorBase : code;
+        return PlayerWords(TRANSLATABLE("ErrorReport", "I/O error %1"), number);
+    }
     }
 }
 
 }  // namespace
 
-ScoreFileError::ScoreFileError(int code) : ScoreFileError(code, textFor(code)) {}
-
-ScoreFileError::ScoreFileError(int code, const std::string& text)
-    : std::runtime_error(text), code_(code) {}
+ScoreFileError::ScoreFileError(int code) : PlayerError(wordsFor(code)), code_(code) {}
 
 ScoreFileError ScoreFileError::fromErrno(int err) {
-    const int code = listedCode(err);
-    if (code != 0) {
-        return ScoreFileError(code);
-    }
-    return ScoreFileError(err, otherText(err));
+    return ScoreFileError(scoreFileCodeForErrno(err));
 }
 
 int scoreFileCodeForErrno(int err) {
     const int code = listedCode(err);
-    return code != 0 ? code : err;
+    return code != 0 ? code : ScoreFileError::systemErrorCode(err);
 }

@@ -1,11 +1,12 @@
 // The one error a score file can raise: the code and text the player sees in the error report.
 #pragma once
 
-#include <cerrno>
-#include <stdexcept>
-#include <string>
+#include "game/player_error.h"
 
-class ScoreFileError : public std::runtime_error {
+// Each error has a code of its own, and the code says which error it is: the runtime's codes
+// below, systemErrorCode(N) for a system error N without one of them ("I/O error N"), and the
+// lock's fileInUse.
+class ScoreFileError : public PlayerError {
 public:
     static constexpr int fileNotFound = 2;
     static constexpr int invalidFilename = 3;
@@ -13,21 +14,24 @@ public:
     static constexpr int accessDenied = 5;
     static constexpr int readBeyondEnd = 100;
     static constexpr int diskFull = 101;
-    // Another game holds the lock on the table's folder and does not let go of it.
-    static constexpr int fileInUse = EWOULDBLOCK;
+    // Another game holds the lock on the table's folder and does not let go of it. Negative, as
+    // no errno is.
+    static constexpr int fileInUse = -1;
+    // A system error N without one of the codes above: errnos are positive, so these codes lie
+    // above all of the runtime's.
+    static constexpr int systemErrorBase = 1000;
+    static constexpr int systemErrorCode(int err) { return systemErrorBase + err; }
 
-    // The error for one of the codes above; any other code N reads "I/O error N".
+    // The error for one of the codes above; systemErrorCode(N) reads "I/O error N", and so does
+    // any other code N, as the runtime's errors do.
     explicit ScoreFileError(int code);
 
-    // The error for a failed system call. Unlisted errno values keep their own number, so
-    // EIO (5) reads "I/O error 5" and is not taken for "File access denied".
+    // The error for a failed system call.
     static ScoreFileError fromErrno(int err);
 
     int code() const noexcept { return code_; }
 
 private:
-    ScoreFileError(int code, const std::string& text);
-
     int code_;
 };
 

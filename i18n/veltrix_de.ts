@@ -15,8 +15,8 @@
 <context>
     <name>ErrorReport</name>
     <message>
-        <source>I/O error </source>
-        <translation>E/A-Fehler </translation>
+        <source>I/O error %1</source>
+        <translation>E/A-Fehler %1</translation>
     </message>
     <message>
         <source>File not found</source>
@@ -54,20 +54,20 @@
 <context>
     <name>Game</name>
     <message>
-        <source>score = </source>
-        <translation>Punkte </translation>
+        <source>score = %1</source>
+        <translation>Punkte %1</translation>
     </message>
     <message>
-        <source>lives = </source>
-        <translation>Leben </translation>
+        <source>lives = %1</source>
+        <translation>Leben %1</translation>
     </message>
     <message>
-        <source>Level = </source>
-        <translation>Level </translation>
+        <source>Level = %1</source>
+        <translation>Level %1</translation>
     </message>
     <message>
-        <source>level = </source>
-        <translation>Level </translation>
+        <source>level = %1</source>
+        <translation>Level %1</translation>
     </message>
 </context>
 <context>

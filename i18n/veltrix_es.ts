@@ -15,8 +15,8 @@
 <context>
     <name>ErrorReport</name>
     <message>
-        <source>I/O error </source>
-        <translation>Error de E/S </translation>
+        <source>I/O error %1</source>
+        <translation>Error de E/S %1</translation>
     </message>
     <message>
         <source>File not found</source>
@@ -54,20 +54,20 @@
 <context>
     <name>Game</name>
     <message>
-        <source>score = </source>
-        <translation>puntos: </translation>
+        <source>score = %1</source>
+        <translation>puntos: %1</translation>
     </message>
     <message>
-        <source>lives = </source>
-        <translation>vidas: </translation>
+        <source>lives = %1</source>
+        <translation>vidas: %1</translation>
     </message>
     <message>
-        <source>Level = </source>
-        <translation>Nivel: </translation>
+        <source>Level = %1</source>
+        <translation>Nivel: %1</translation>
     </message>
     <message>
-        <source>level = </source>
-        <translation>nivel: </translation>
+        <source>level = %1</source>
+        <translation>nivel: %1</translation>
     </message>
 </context>
 <context>

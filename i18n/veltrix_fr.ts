@@ -15,8 +15,8 @@
 <context>
     <name>ErrorReport</name>
     <message>
-        <source>I/O error </source>
-        <translation>Erreur d&apos;E/S </translation>
+        <source>I/O error %1</source>
+        <translation>Erreur d&apos;E/S %1</translation>
     </message>
     <message>
         <source>File not found</source>
@@ -54,20 +54,20 @@
 <context>
     <name>Game</name>
     <message>
-        <source>score = </source>
-        <translation>score : </translation>
+        <source>score = %1</source>
+        <translation>score : %1</translation>
     </message>
     <message>
-        <source>lives = </source>
-        <translation>vies : </translation>
+        <source>lives = %1</source>
+        <translation>vies : %1</translation>
     </message>
     <message>
-        <source>Level = </source>
-        <translation>Niveau : </translation>
+        <source>Level = %1</source>
+        <translation>Niveau : %1</translation>
     </message>
     <message>
-        <source>level = </source>
-        <translation>niveau : </translation>
+        <source>level = %1</source>
+        <translation>niveau : %1</translation>
     </message>
 </context>
 <context>

@@ -15,8 +15,8 @@
 <context>
     <name>ErrorReport</name>
     <message>
-        <source>I/O error </source>
-        <translation>Errore di I/O </translation>
+        <source>I/O error %1</source>
+        <translation>Errore di I/O %1</translation>
     </message>
     <message>
         <source>File not found</source>
@@ -54,20 +54,20 @@
 <context>
     <name>Game</name>
     <message>
-        <source>score = </source>
-        <translation>punti: </translation>
+        <source>score = %1</source>
+        <translation>punti: %1</translation>
     </message>
     <message>
-        <source>lives = </source>
-        <translation>vite: </translation>
+        <source>lives = %1</source>
+        <translation>vite: %1</translation>
     </message>
     <message>
-        <source>Level = </source>
-        <translation>Livello: </translation>
+        <source>Level = %1</source>
+        <translation>Livello: %1</translation>
     </message>
     <message>
-        <source>level = </source>
-        <translation>livello: </translation>
+        <source>level = %1</source>
+        <translation>livello: %1</translation>
     </message>
 </context>
 <context>

@@ -15,8 +15,8 @@
 <context>
     <name>ErrorReport</name>
     <message>
-        <source>I/O error </source>
-        <translation>I/O-fout </translation>
+        <source>I/O error %1</source>
+        <translation>I/O-fout %1</translation>
     </message>
     <message>
         <source>File not found</source>
@@ -54,20 +54,20 @@
 <context>
     <name>Game</name>
     <message>
-        <source>score = </source>
-        <translation>punten </translation>
+        <source>score = %1</source>
+        <translation>punten %1</translation>
     </message>
     <message>
-        <source>lives = </source>
-        <translation>levens </translation>
+        <source>lives = %1</source>
+        <translation>levens %1</translation>
     </message>
     <message>
-        <source>Level = </source>
-        <translation>Level </translation>
+        <source>Level = %1</source>
+        <translation>Level %1</translation>
     </message>
     <message>
-        <source>level = </source>
-        <translation>level </translation>
+        <source>level = %1</source>
+        <translation>level %1</translation>
     </message>
 </context>
 <context>

@@ -15,8 +15,8 @@
 <context>
     <name>ErrorReport</name>
     <message>
-        <source>I/O error </source>
-        <translation>Błąd we/wy </translation>
+        <source>I/O error %1</source>
+        <translation>Błąd we/wy %1</translation>
     </message>
     <message>
         <source>File not found</source>
@@ -54,20 +54,20 @@
 <context>
     <name>Game</name>
     <message>
-        <source>score = </source>
-        <translation>punkty: </translation>
+        <source>score = %1</source>
+        <translation>punkty: %1</translation>
     </message>
     <message>
-        <source>lives = </source>
-        <translation>życia: </translation>
+        <source>lives = %1</source>
+        <translation>życia: %1</translation>
     </message>
     <message>
-        <source>Level = </source>
-        <translation>Poziom: </translation>
+        <source>Level = %1</source>
+        <translation>Poziom: %1</translation>
     </message>
     <message>
-        <source>level = </source>
-        <translation>poziom: </translation>
+        <source>level = %1</source>
+        <translation>poziom: %1</translation>
     </message>
 </context>
 <context>

@@ -15,8 +15,8 @@
 <context>
     <name>ErrorReport</name>
     <message>
-        <source>I/O error </source>
-        <translation>Erro de E/S </translation>
+        <source>I/O error %1</source>
+        <translation>Erro de E/S %1</translation>
     </message>
     <message>
         <source>File not found</source>
@@ -54,20 +54,20 @@
 <context>
     <name>Game</name>
     <message>
-        <source>score = </source>
-        <translation>pontos: </translation>
+        <source>score = %1</source>
+        <translation>pontos: %1</translation>
     </message>
     <message>
-        <source>lives = </source>
-        <translation>vidas: </translation>
+        <source>lives = %1</source>
+        <translation>vidas: %1</translation>
     </message>
     <message>
-        <source>Level = </source>
-        <translation>Nível: </translation>
+        <source>Level = %1</source>
+        <translation>Nível: %1</translation>
     </message>
     <message>
-        <source>level = </source>
-        <translation>nível: </translation>
+        <source>level = %1</source>
+        <translation>nível: %1</translation>
     </message>
 </context>
 <context>

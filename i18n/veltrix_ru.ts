@@ -15,8 +15,8 @@
 <context>
     <name>ErrorReport</name>
     <message>
-        <source>I/O error </source>
-        <translation>Ошибка ввода-вывода </translation>
+        <source>I/O error %1</source>
+        <translation>Ошибка ввода-вывода %1</translation>
     </message>
     <message>
         <source>File not found</source>
@@ -54,20 +54,20 @@
 <context>
     <name>Game</name>
     <message>
-        <source>score = </source>
-        <translation>очки: </translation>
+        <source>score = %1</source>
+        <translation>очки: %1</translation>
     </message>
     <message>
-        <source>lives = </source>
-        <translation>жиз.: </translation>
+        <source>lives = %1</source>
+        <translation>жиз.: %1</translation>
     </message>
     <message>
-        <source>Level = </source>
-        <translation>Уровень: </translation>
+        <source>Level = %1</source>
+        <translation>Уровень: %1</translation>
     </message>
     <message>
-        <source>level = </source>
-        <translation>уровень: </translation>
+        <source>level = %1</source>
+        <translation>уровень: %1</translation>
     </message>
 </context>
 <context>

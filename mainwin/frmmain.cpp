@@ -32,8 +32,8 @@ QLabel* makeLabel(QWidget* parent, const QString& caption, int left, int top, co
     return label;
 }
 
-// The game's label text, its words in the player's language.
-void setCaption(QLabel* label, std::string_view text) {
+// The game's label text, its words in the player's language and its number where they put it.
+void setCaption(QLabel* label, const PlayerWords& text) {
     label->setText(playerText("Game", text));
     label->adjustSize();
 }
@@ -245,9 +245,9 @@ void TFrmmain::padControl(int arrowKey, bool held) { keys_.padControl(arrowKey, 
 // no handler runs inside another.
 void TFrmmain::padKeyPressed(int key) { pressKeyInFocus(key); }
 
-void TFrmmain::showScore(std::string_view text) { setCaption(lblscore, text); }
-void TFrmmain::showLives(std::string_view text) { setCaption(lbllives, text); }
-void TFrmmain::showLevel(std::string_view text) { setCaption(lbllevel, text); }
+void TFrmmain::showScore(PlayerWords text) { setCaption(lblscore, text); }
+void TFrmmain::showLives(PlayerWords text) { setCaption(lbllives, text); }
+void TFrmmain::showLevel(PlayerWords text) { setCaption(lbllevel, text); }
 
 void TFrmmain::startTick() {
     // QTimer::start restarts a running timer; the tick's period must not shift.

@@ -83,9 +83,9 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    void showScore(std::string_view text) override;
-    void showLives(std::string_view text) override;
-    void showLevel(std::string_view text) override;
+    void showScore(PlayerWords text) override;
+    void showLives(PlayerWords text) override;
+    void showLevel(PlayerWords text) override;
     void startTick() override;
     void redraw() override;
     void gameOver() override;

@@ -1,6 +1,7 @@
 // The guard around each event handler of ours: an error abandons the handler, is reported to the
 // player in their language, and the game goes on with the next event. No exception ever reaches
-// Qt's own code.
+// Qt's own code. The game's errors hand over their words and number (the score file's table
+// from code to words is in high/); the report translates them and places the number.
 #pragma once
 
 #include <exception>
@@ -9,6 +10,7 @@
 #include <QCoreApplication>
 #include <QString>
 
+#include "game/player_error.h"
 #include "platform/modal_message.h"
 #include "platform/player_text.h"
 
@@ -16,8 +18,10 @@ template <typename Handler>
 void guarded(Handler&& handler) noexcept {
     try {
         std::forward<Handler>(handler)();
+    } catch (const PlayerError& e) {
+        showErrorReport(playerText("ErrorReport", e.words()));
     } catch (const std::exception& e) {
-        showErrorReport(playerText("ErrorReport", e.what()));
+        showErrorReport(QString::fromUtf8(e.what()));  // not one of the game's texts
     } catch (...) {
         showErrorReport(QCoreApplication::translate("ErrorReport", "Unknown error"));
     }

@@ -1,20 +1,10 @@
-// Looking up the game's English texts, words and number apart.
+// The game's English words looked up, and their number placed by the translation.
 #include "platform/player_text.h"
-
-#include <string>
 
 #include <QCoreApplication>
 
-QString playerText(const char* context, std::string_view english) {
-    std::size_t wordsEnd = english.size();
-    while (wordsEnd > 0 && english[wordsEnd - 1] >= '0' && english[wordsEnd - 1] <= '9') {
-        --wordsEnd;
-    }
-    if (wordsEnd < english.size() && wordsEnd > 0 && english[wordsEnd - 1] == '-') {
-        --wordsEnd;  // a negative number keeps its sign
-    }
-    const std::string words(english.substr(0, wordsEnd));
-    const std::string_view number = english.substr(wordsEnd);
-    return QCoreApplication::translate(context, words.c_str()) +
-           QString::fromLatin1(number.data(), static_cast<qsizetype>(number.size()));
+QString playerText(const char* context, const PlayerWords& text) {
+    const QString words = QCoreApplication::translate(context, text.words());
+    // An integer argument, not %L1: the number reads the same in every language.
+    return text.hasNumber() ? words.arg(text.number()) : words;
 }

@@ -95,11 +95,11 @@ void Soak::checkTick() {
     report_.ticksAtMostCars += s.carcount == CarSlots::mostInPlay ? 1 : 0;
 }
 
-void Soak::showScore(std::string_view) {
+void Soak::showScore(PlayerWords) {
     checkNoGameOverMissed();
 }
 
-void Soak::showLives(std::string_view) {
+void Soak::showLives(PlayerWords) {
     checkNoGameOverMissed();
     const std::int32_t lives = game_.state().lives;
     if (lives < 0) {
@@ -119,7 +119,7 @@ void Soak::showLives(std::string_view) {
     gameOverDue_ = lives == 0;
 }
 
-void Soak::showLevel(std::string_view) {
+void Soak::showLevel(PlayerWords) {
     checkNoGameOverMissed();
 }
 

@@ -48,9 +48,9 @@ private:
         std::uint64_t seed_ = 0;
     };
 
-    void showScore(std::string_view) override;
-    void showLives(std::string_view) override;
-    void showLevel(std::string_view) override;
+    void showScore(PlayerWords) override;
+    void showLives(PlayerWords) override;
+    void showLevel(PlayerWords) override;
     void redraw() override;
     void gameOver() override;
     void playCue(Cue cue) override;

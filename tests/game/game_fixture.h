@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/game.h"
+#include "game/player_words.h"
 
 // Hands out the draws it is given; once they run out it answers m - 1, which offers no car,
 // places no target and makes a level-up add kick time: a quiet arena.
@@ -41,9 +42,9 @@ public:
     std::vector<Cue> cues;
     bool logCues = false;
 
-    void showScore(std::string_view text) override { log.emplace_back(text); }
-    void showLives(std::string_view text) override { log.emplace_back(text); }
-    void showLevel(std::string_view text) override { log.emplace_back(text); }
+    void showScore(PlayerWords text) override { log.push_back(englishText(text)); }
+    void showLives(PlayerWords text) override { log.push_back(englishText(text)); }
+    void showLevel(PlayerWords text) override { log.push_back(englishText(text)); }
     void startTick() override { log.emplace_back("start tick"); }
     void redraw() override { log.emplace_back("redraw"); }
     void gameOver() override {

@@ -1,6 +1,8 @@
 // How system errors become the codes and texts of the error report.
 #include <cerrno>
+#include <map>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -40,19 +42,21 @@ INSTANTIATE_TEST_SUITE_P(
                       ErrnoCase{"EISDIR", EISDIR, 5, "File access denied"},
                       ErrnoCase{"ENOSPC", ENOSPC, 101, "Disk full"},
                       ErrnoCase{"EDQUOT", EDQUOT, 101, "Disk full"},
-                      // Unlisted errors keep their number, even one that equals a listed code.
-                      ErrnoCase{"EIO", EIO, 5, "I/O error 5"},
-                      ErrnoCase{"EBUSY", EBUSY, 16, "I/O error 16"},
-                      ErrnoCase{"EXDEV", EXDEV, 18, "I/O error 18"},
+                      // Unlisted errors read their number, under codes of their own, even
+                      // one whose number equals a listed code.
+                      ErrnoCase{"EIO", EIO, 1005, "I/O error 5"},
+                      ErrnoCase{"ESRCH", ESRCH, 1003, "I/O error 3"},
+                      ErrnoCase{"EBUSY", EBUSY, 1016, "I/O error 16"},
+                      ErrnoCase{"ENETDOWN", ENETDOWN, 1100, "I/O error 100"},
                       // A call that would block is not another game holding the table's lock.
-                      ErrnoCase{"EWOULDBLOCK", EWOULDBLOCK, 11, "I/O error 11"}),
+                      ErrnoCase{"EWOULDBLOCK", EWOULDBLOCK, 1011, "I/O error 11"}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST(ScoreFileError, CodesOfTheGameCarryTheirTexts) {
     const std::pair<int, const char*> cases[] = {
         {2, "File not found"},   {3, "Invalid filename"},        {4, "Too many open files"},
         {5, "File access denied"}, {100, "Read beyond end of file"}, {101, "Disk full"},
-        {103, "I/O error 103"},  {0, "I/O error 0"},           {11, "Score file in use"},
+        {103, "I/O error 103"},  {1005, "I/O error 5"},        {-1, "Score file in use"},
     };
     for (const auto& [code, text] : cases) {
         const ScoreFileError e(code);
@@ -60,6 +64,41 @@ TEST(ScoreFileError, CodesOfTheGameCarryTheirTexts) {
         EXPECT_STREQ(e.what(), text);
         const std::runtime_error& asRuntime = e;
         EXPECT_STREQ(asRuntime.what(), text);
+    }
+}
+
+// The report is handed the words and the number apart, to translate the words and place the
+// number as the language does.
+TEST(ScoreFileError, HandsTheReportItsWordsAndNumberApart) {
+    const ScoreFileError unlisted = ScoreFileError::fromErrno(EIO);
+    EXPECT_STREQ(unlisted.words().words(), "I/O error %1");
+    EXPECT_TRUE(unlisted.words().hasNumber());
+    EXPECT_EQ(unlisted.words().number(), EIO);
+    for (const int code : {ScoreFileError::diskFull, ScoreFileError::fileInUse}) {
+        const ScoreFileError listed(code);
+        EXPECT_STREQ(listed.words().words(), listed.what());
+        EXPECT_FALSE(listed.words().hasNumber());
+    }
+}
+
+// A code says which error it is: no two errors share one. The clashes to keep out: the lock with
+// EAGAIN, and unlisted errnos with the runtime's codes (EIO with "File access denied", ESRCH
+// with "Invalid filename").
+TEST(ScoreFileError, NoTwoErrorsShareACode) {
+    std::vector<ScoreFileError> errors;
+    for (const int code :
+         {ScoreFileError::fileNotFound, ScoreFileError::invalidFilename,
+          ScoreFileError::tooManyOpenFiles, ScoreFileError::accessDenied,
+          ScoreFileError::readBeyondEnd, ScoreFileError::diskFull, ScoreFileError::fileInUse}) {
+        errors.emplace_back(code);
+    }
+    for (int err = 1; err < 4096; ++err) {  // every errno Linux can give
+        errors.push_back(ScoreFileError::fromErrno(err));
+    }
+    std::map<int, std::string> textOfCode;
+    for (const ScoreFileError& e : errors) {
+        const auto [known, added] = textOfCode.emplace(e.code(), e.what());
+        EXPECT_EQ(known->second, e.what()) << "code " << e.code() << " names two errors";
     }
 }
 

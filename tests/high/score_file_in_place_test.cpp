@@ -84,12 +84,12 @@ INSTANTIATE_TEST_SUITE_P(
     Steps, ScoreRewriteInPlaceFault,
     ::testing::Values(
         InPlaceFaultCase{"reopenRefused", longOld, Step::reopen, EACCES, 5, "File access denied"},
-        InPlaceFaultCase{"readDeviceError", longOld, Step::read, EIO, 5, "I/O error 5"},
-        InPlaceFaultCase{"seekDeviceError", longOld, Step::seek, EIO, 5, "I/O error 5"},
+        InPlaceFaultCase{"readDeviceError", longOld, Step::read, EIO, 1005, "I/O error 5"},
+        InPlaceFaultCase{"seekDeviceError", longOld, Step::seek, EIO, 1005, "I/O error 5"},
         InPlaceFaultCase{"writeNoRoomHalfway", longOld, Step::write, ENOSPC, 101, "Disk full"},
         InPlaceFaultCase{"writeTakesNothing", fullOld, Step::write, 0, 101, "Disk full"},
-        InPlaceFaultCase{"writeHalfwayOverAShortFile", shortOld, Step::write, EIO, 5, "I/O error 5"},
-        InPlaceFaultCase{"flushDeviceError", fullOld, Step::flush, EIO, 5, "I/O error 5"},
+        InPlaceFaultCase{"writeHalfwayOverAShortFile", shortOld, Step::write, EIO, 1005, "I/O error 5"},
+        InPlaceFaultCase{"flushDeviceError", fullOld, Step::flush, EIO, 1005, "I/O error 5"},
         InPlaceFaultCase{"flushOverAShortFile", shortOld, Step::flush, EDQUOT, 101, "Disk full"}),
     [](const auto& info) { return std::string(info.param.label); });
 

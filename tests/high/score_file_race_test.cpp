@@ -165,7 +165,7 @@ TEST_F(ScoreRace, ALockHeldByAHungGameIsReportedAsInUseAfterTheBound) {
         table.rankIntoFile("veltrix", "Kim", 655, [&] { ranked = true; });
         ADD_FAILURE() << "no error";
     } catch (const ScoreFileError& e) {
-        EXPECT_EQ(e.code(), EWOULDBLOCK);
+        EXPECT_EQ(e.code(), ScoreFileError::fileInUse);
         EXPECT_STREQ(e.what(), "Score file in use");
     }
     const Clock::duration waited = Clock::now() - start;

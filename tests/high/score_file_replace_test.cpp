@@ -122,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ScoreSaveNewFile, ALinkToItselfIsReportedAndLeftAsItIs) {
     fs::create_symlink("veltrix.score", "veltrix.score");
     ScoreTable table = kimsTable();
-    EXPECT_TRUE(saveFails(table, "veltrix", ELOOP, "I/O error 40"));
+    EXPECT_TRUE(saveFails(table, "veltrix", ScoreFileError::systemErrorCode(ELOOP), "I/O error 40"));
     EXPECT_TRUE(S_ISLNK(modeOf("veltrix.score")));
     EXPECT_EQ(dirEntries(), std::vector<std::string>{"veltrix.score"});
 }
@@ -133,7 +133,7 @@ TEST_F(ScoreSaveNewFile, AFolderThatCannotBeFlushedIsReportedAfterTheRename) {
     FailingOps ops(Step::syncDirectory, EIO);
     ScoreTable table(ops);
     table.createscores();
-    EXPECT_TRUE(saveFails(table, "veltrix", 5, "I/O error 5"));
+    EXPECT_TRUE(saveFails(table, "veltrix", ScoreFileError::systemErrorCode(EIO), "I/O error 5"));
     EXPECT_EQ(readBytes("veltrix.score"), tableBytes(table));
     EXPECT_EQ(dirEntries(), std::vector<std::string>{"veltrix.score"});
 }

@@ -55,13 +55,13 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"writeNoRoom", Step::write, ENOSPC, 101, "Disk full"},
         FaultCase{"writeOverQuota", Step::write, EDQUOT, 101, "Disk full"},
         FaultCase{"writeTakesNothing", Step::write, 0, 101, "Disk full"},
-        FaultCase{"writeDeviceError", Step::write, EIO, 5, "I/O error 5"},
+        FaultCase{"writeDeviceError", Step::write, EIO, 1005, "I/O error 5"},
         FaultCase{"flushNoRoom", Step::flush, ENOSPC, 101, "Disk full"},
-        FaultCase{"flushDeviceError", Step::flush, EIO, 5, "I/O error 5"},
+        FaultCase{"flushDeviceError", Step::flush, EIO, 1005, "I/O error 5"},
         FaultCase{"closeOverQuota", Step::close, EDQUOT, 101, "Disk full"},
-        FaultCase{"closeDeviceError", Step::close, EIO, 5, "I/O error 5"},
+        FaultCase{"closeDeviceError", Step::close, EIO, 1005, "I/O error 5"},
         FaultCase{"renameRefused", Step::rename, EACCES, 5, "File access denied"},
-        FaultCase{"renameBusy", Step::rename, EBUSY, 16, "I/O error 16"}),
+        FaultCase{"renameBusy", Step::rename, EBUSY, 1016, "I/O error 16"}),
     [](const auto& info) { return std::string(info.param.label); });
 
 // Records the order of the steps, and answers reads and writes a few bytes at a time.

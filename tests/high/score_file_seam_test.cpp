@@ -175,7 +175,7 @@ TEST_F(StepErrors, AreReportedAndNotTheErrorOfTheCloseAfterThem) {
         table.loadscores("veltrix");
         ADD_FAILURE() << "the load went through";
     } catch (const ScoreFileError& e) {
-        EXPECT_EQ(e.code(), EIO);
+        EXPECT_EQ(e.code(), ScoreFileError::systemErrorCode(EIO));
         EXPECT_STREQ(e.what(), "I/O error 5");
     }
     EXPECT_EQ(readBytes("veltrix.score"), Bytes(120, 7));

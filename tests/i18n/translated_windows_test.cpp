@@ -170,7 +170,7 @@ protected:
         s.bally = 102.0;
         s.ballheading = 0;
         s.ballspeed = 1.0;
-        const QString lives = tr("Game", "lives = ") + "2002";
+        const QString lives = tr("Game", "lives = %1").arg(2002);
         ASSERT_TRUE(waitUntil([&] { return window->lbllives->text() == lives; }))
             << window->lbllives->text().toStdString();
         QTest::keyClick(&*window, Qt::Key_P);
@@ -199,9 +199,9 @@ TEST_P(TranslatedGameTest, TheWindowBeforeTheFirstGameIsInTheLanguage) {
     EXPECT_EQ(window->btnnonstop->text(), tr("TFrmmain", "Non Stop (F4)"));
     EXPECT_EQ(window->SpeedButton1->text(), "(P)");  // the key, which does not change
     QTest::keyClick(&*window, Qt::Key_F2);
-    EXPECT_EQ(window->lblscore->text(), tr("Game", "score = ") + "0");
-    EXPECT_EQ(window->lbllives->text(), tr("Game", "lives = ") + "3");
-    EXPECT_EQ(window->lbllevel->text(), tr("Game", "Level = ") + "1");
+    EXPECT_EQ(window->lblscore->text(), tr("Game", "score = %1").arg(0));
+    EXPECT_EQ(window->lbllives->text(), tr("Game", "lives = %1").arg(3));
+    EXPECT_EQ(window->lbllevel->text(), tr("Game", "Level = %1").arg(1));
 }
 
 TEST_P(TranslatedGameTest, AtTheWidestCountsEveryTextIsTranslatedFitsAndKeepsClear) {
@@ -218,8 +218,8 @@ TEST_P(TranslatedGameTest, AtTheWidestCountsEveryTextIsTranslatedFitsAndKeepsCle
     EXPECT_EQ(offeredName, "Name");
     EXPECT_EQ(dialog->scores()[1].name(), "Name");
 
-    EXPECT_EQ(window->lblscore->text(), tr("Game", "score = ") + "99999");
-    EXPECT_EQ(window->lbllevel->text(), tr("Game", "level = ") + "99");
+    EXPECT_EQ(window->lblscore->text(), tr("Game", "score = %1").arg(99999));
+    EXPECT_EQ(window->lbllevel->text(), tr("Game", "level = %1").arg(99));
     EXPECT_EQ(window->lblhigh->text(), tr("TFrmmain", "high score = %1").arg(99999));
     EXPECT_EQ(window->lblnonstop->text(), tr("TFrmmain", "Non Stop"));
 
@@ -401,7 +401,7 @@ TEST_P(TranslatedWindowsTest, TheMessagesAndErrorReportsAreInTheLanguageAndFitTh
     const QStringList expected{
         tr("TFrmhigh", "you have a high score"),
         withFullStop(tr("ErrorReport", "Read beyond end of file")),
-        withFullStop(tr("ErrorReport", "I/O error ") + QString::number(EIO)),
+        withFullStop(tr("ErrorReport", "I/O error %1").arg(EIO)),
         withFullStop(tr("ErrorReport", "Unknown error")),
     };
     for (std::size_t i = 0; i < seen.size(); ++i) {
