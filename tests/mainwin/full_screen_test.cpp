@@ -419,6 +419,50 @@ TEST_P(FullScreenOnScreen, TheDialogAndTheNoticesOpenZoomedAndCentredAndANameIsE
     EXPECT_EQ(viewedListFont, 19);
 }
 
+// The score label is sized to the score at the zoom the dialog has when it shows it, however
+// many times the window went in and out of full screen since the last entry.
+TEST_F(FullScreenTest, TheScoreLabelHoldsEachScoreWholeAfterAnEntryAtTheOtherZoom) {
+    QScreen* const tv = screenNamed("tv");
+    ASSERT_NE(tv, nullptr);
+    placeOn(tv);
+    key(Qt::Key_F2);
+    const struct {
+        bool full;
+        std::int32_t score;
+    } entries[] = {{true, 95}, {false, 1250}, {true, 12500}, {false, 99999}};
+    for (const auto& entry : entries) {
+        SCOPED_TRACE(entry.score);
+        if (Frmmain.isFullScreen() != entry.full) {
+            key(Qt::Key_F11);
+            ASSERT_TRUE(waitUntil([&] { return Frmmain.isFullScreen() == entry.full; }));
+        }
+        const Zoom zoom = entry.full ? Zoom{1080.0 / 424} : Zoom{};
+        ASSERT_TRUE(waitUntil([&] { return Frmmain.fullScreen().zoom().factor == zoom.factor; }));
+        QString text;
+        int labelWidth = 0;
+        int textWidth = 0;
+        int fontPixels = 0;
+        ModalScript script;
+        script.thenAnswerMessage().thenAnswerMessage().then([&](QWidget* modal) {
+            auto* dialog = qobject_cast<TFrmhigh*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            const QLabel* label = dialog->ui().lblScore;
+            text = label->text();
+            labelWidth = label->width();
+            textWidth = QFontMetrics(label->font()).horizontalAdvance(label->text());
+            fontPixels = QFontInfo(label->font()).pixelSize();
+            QTest::keyClick(dialog->ui().Edtname, Qt::Key_Return);
+            QTest::mouseClick(dialog->ui().btnclose, Qt::LeftButton);
+        });
+        endGameWith(entry.score);
+        ASSERT_TRUE(
+            waitUntil([&] { return script.finished() && !QApplication::activeModalWidget(); }));
+        EXPECT_EQ(text, QString::number(entry.score));
+        EXPECT_EQ(fontPixels, zoom.at(19));
+        EXPECT_GE(labelWidth, textWidth) << "the score is cut";
+    }
+}
+
 // Every language at the zoom: a box and a font are each rounded on their own, so a caption or a
 // status text that fits at 1x is checked again at each zoom, with the widest counts it can show.
 TEST_P(FullScreenOnScreen, EveryLanguageFitsAtTheZoom) {
