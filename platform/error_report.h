@@ -1,6 +1,6 @@
 // The guard around each event handler of ours: an error abandons the handler, is reported to the
-// player in their language, and the game goes on with the next event. No exception ever reaches
-// Qt's own code.
+// player in their language over the handler's window, and the game goes on with the next event.
+// No exception ever reaches Qt's own code.
 #pragma once
 
 #include <exception>
@@ -13,12 +13,12 @@
 #include "platform/player_text.h"
 
 template <typename Handler>
-void guarded(Handler&& handler) noexcept {
+void guarded(QWidget* window, Handler&& handler) noexcept {
     try {
         std::forward<Handler>(handler)();
     } catch (const std::exception& e) {
-        showErrorReport(playerText("ErrorReport", e.what()));
+        showErrorReport(window, playerText("ErrorReport", e.what()));
     } catch (...) {
-        showErrorReport(QCoreApplication::translate("ErrorReport", "Unknown error"));
+        showErrorReport(window, QCoreApplication::translate("ErrorReport", "Unknown error"));
     }
 }

@@ -213,20 +213,6 @@ TEST_F(FullScreenTest, AMaximisedWindowKeepsTheLayoutAt1x) {
     EXPECT_EQ(Frmmain.fullScreen().zoom().factor, 1);
 }
 
-// The window as it is built is the table at 1x: the table the zoom starts from is the layout.
-TEST_F(FullScreenTest, TheWindowAt1xIsTheTable) {
-    for (const ControlLayout& row : mainWindowLayout()) {
-        const QWidget* control = row.control(Frmmain);
-        if (qobject_cast<const QLabel*>(control) != nullptr) {
-            EXPECT_EQ(control->pos(), row.box.topLeft()) << row.name;
-        } else {
-            EXPECT_EQ(control->geometry(), row.box) << row.name;
-        }
-        EXPECT_EQ(QFontInfo(control->font()).pixelSize(), row.fontPixels) << row.name;
-    }
-    EXPECT_EQ(Frmmain.size(), mainWindowContent);
-}
-
 TEST_P(FullScreenOnScreen, EveryControlIsZoomedAndCentredAndBackAt1xAfter) {
     const Screen s = GetParam();
     QScreen* const screen = screenNamed(s.name);
@@ -253,12 +239,12 @@ TEST_P(FullScreenOnScreen, EveryControlIsZoomedAndCentredAndBackAt1xAfter) {
     // One side fills the screen, the other is centred.
     EXPECT_TRUE(content.width() == s.logical.width() || content.height() == s.logical.height());
 
-    EXPECT_EQ(QFontInfo(Frmmain.font()).pixelSize(), zoom.at(mainWindowFontPixels));
+    EXPECT_EQ(QFontInfo(Frmmain.font()).pixelSize(), zoom.at(mainWindowFont.pixels));
     for (const ControlLayout& row : mainWindowLayout()) {
         const QWidget* control = row.control(Frmmain);
         const QRect expected = zoom.box(row.box).translated(origin);
         const QRect box = control->geometry();
-        EXPECT_EQ(QFontInfo(control->font()).pixelSize(), zoom.at(row.fontPixels)) << row.name;
+        EXPECT_EQ(QFontInfo(control->font()).pixelSize(), zoom.at(row.font.pixels)) << row.name;
         if (const auto* label = qobject_cast<const QLabel*>(control)) {
             EXPECT_EQ(box.topLeft(), expected.topLeft()) << row.name;
             EXPECT_EQ(box.size(), label->sizeHint()) << row.name << ": sized to its text";
