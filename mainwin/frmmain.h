@@ -63,7 +63,7 @@ public:
     SoundPlayer& sound() { return sound_; }
     FullScreen& fullScreen() { return *fullScreen_; }
     // The windows opened from this one take its zoom: 1, or the full screen's.
-    Zoom windowZoom() const override { return fullScreen_->zoom(); }
+    Zoom windowZoom() const override { return fullScreen_ ? fullScreen_->zoom() : Zoom{}; }
     // The table of the current mode: "nonstop" or "veltrix".
     std::string tableName() const;
 
