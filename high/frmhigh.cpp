@@ -8,12 +8,11 @@
 #include <QStringList>
 #include <QStyle>
 
+#include "high/frmhigh_layout.h"
 #include "platform/colours.h"
 #include "game/colour.h"
 #include "platform/error_report.h"
-#include "platform/fonts.h"
 #include "platform/modal_message.h"
-#include "platform/zoom.h"
 
 namespace {
 
@@ -26,11 +25,10 @@ void setRoleColour(QWidget* widget, QPalette::ColorRole role, ColourValue colour
 }
 
 // Buttons here never fire on their own for an Enter meant for someone else.
-QPushButton* makeButton(QWidget* parent, const QString& caption, const QRect& geometry) {
+QPushButton* makeButton(QWidget* parent, const QString& caption) {
     auto* button = new QPushButton(caption, parent);
     button->setAutoDefault(false);
     button->setDefault(false);
-    button->setGeometry(geometry);
     return button;
 }
 
@@ -47,11 +45,11 @@ TFrmhigh::TFrmhigh(ScoreFileOps& ops) : QDialog(nullptr), scores_(ops) {
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     setWindowTitle(tr("High Scores"));
-    setFont(pixelFont("MS Sans Serif", 11));
+    setFont(Zoom{}.font(dialogFont));
     setRoleColour(this, QPalette::Window, Colour::purple);
     setAutoFillBackground(true);
-    move(303, 112);    // an explicit position also keeps Qt from centring the dialog
-    resize(263, 400);  // the 271 x 434 window less its frame
+    move(dialogPlace);  // an explicit position also keeps Qt from centring the dialog
+    resize(dialogContent);
 
     FormCreate();
 }
@@ -65,42 +63,52 @@ const FrmhighControls& TFrmhigh::ui() {
 
 void TFrmhigh::setVisible(bool visible) {
     if (visible) {
-        ui();
-        zoomWithOpener(this);  // zoomed as the full-screen window that opens it, or at 1x
+        takeZoom(zoomOf(parentWidget()));  // zoomed as the window that opens it, or at 1x
     }
     QDialog::setVisible(visible);
+}
+
+void TFrmhigh::takeZoom(const Zoom& zoom) {
+    ui();
+    if (zoom.factor == zoom_.factor) {
+        return;
+    }
+    if (zoom_.factor == 1) {
+        place1x_ = geometry().topLeft();  // the client area's: the frame may be unknown yet
+    }
+    zoom_ = zoom;
+    placeDialogControls(*this, *ui_, zoom_);
+    if (zoom_.factor == 1) {
+        move(pos() + place1x_ - geometry().topLeft());  // its own place, as before it was zoomed
+    } else {
+        centreOn(this, parentWidget()->screen());
+    }
 }
 
 FrmhighControls TFrmhigh::buildControls() {
     FrmhighControls c;
     c.memscore = new QPlainTextEdit(this);
-    c.memscore->setGeometry(30, 20, 201, 261);
     c.memscore->setReadOnly(true);
     c.memscore->setFocusPolicy(Qt::ClickFocus);  // Tab passes it by
     c.memscore->setTabChangesFocus(true);
-    c.memscore->setFont(pixelFont("MS Sans Serif", 19, true));
     setRoleColour(c.memscore, QPalette::Text, Colour::navy);
 
     c.pnlNewhigh = new QFrame(this);
-    c.pnlNewhigh->setGeometry(30, 290, 201, 71);
     c.pnlNewhigh->setFrameStyle(QFrame::Panel | QFrame::Raised);
     setRoleColour(c.pnlNewhigh, QPalette::Window, skyBlue);
     c.pnlNewhigh->setAutoFillBackground(true);
 
     c.Edtname = new QLineEdit(QStringLiteral("Name"), c.pnlNewhigh);
-    c.Edtname->setGeometry(10, 10, 91, 21);
     c.Edtname->setMaxLength(static_cast<int>(maxNameLength));
     c.Edtname->installEventFilter(this);
 
     c.lblScore = new QLabel(QStringLiteral("9999"), c.pnlNewhigh);
     c.lblScore->setTextFormat(Qt::PlainText);
-    c.lblScore->setGeometry(110, 10, 45, 24);
-    c.lblScore->setFont(pixelFont("MS Sans Serif", 19, true));
     setRoleColour(c.lblScore, QPalette::WindowText, Colour::navy);
 
-    c.BtnOk = makeButton(c.pnlNewhigh, tr("OK"), QRect(110, 40, 71, 25));
+    c.BtnOk = makeButton(c.pnlNewhigh, tr("OK"));
 
-    c.btnclose = makeButton(this, tr("&Close"), QRect(160, 370, 75, 25));
+    c.btnclose = makeButton(this, tr("&Close"));
     c.btnclose->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
 
     setTabOrder(c.memscore, c.Edtname);
@@ -108,9 +116,12 @@ FrmhighControls TFrmhigh::buildControls() {
     setTabOrder(c.BtnOk, c.btnclose);
 
     c.pnlNewhigh->hide();
+    placeDialogControls(*this, c, zoom_);
 
-    connect(c.BtnOk, &QPushButton::clicked, this, [this] { guarded([this] { addscore(); }); });
-    connect(c.btnclose, &QPushButton::clicked, this, [this] { guarded([this] { close(); }); });
+    connect(c.BtnOk, &QPushButton::clicked, this,
+            [this] { guarded(this, [this] { addscore(); }); });
+    connect(c.btnclose, &QPushButton::clicked, this,
+            [this] { guarded(this, [this] { close(); }); });
     return c;
 }
 
@@ -130,10 +141,10 @@ void TFrmhigh::sendscore(const std::string& table, std::int32_t score) {
         ui().pnlNewhigh->hide();
         return;
     }
-    ShowMessage(tr("you have a high score"));
+    ShowMessage(this, tr("you have a high score"));
     ui().pnlNewhigh->show();
     ui().lblScore->setText(QString::number(score));
-    ui().lblScore->adjustSize();  // sized to the score, as a label sizes itself to its caption
+    ui().lblScore->adjustSize();  // sized to the score at the dialog's zoom now
     newscore = score;
     failedTry_ = false;
     exec();
@@ -207,7 +218,7 @@ bool TFrmhigh::FormClose() {
         return false;  // the try under way ends in the entry stored or in its report
     }
     if (entering()) {
-        ShowMessage(tr("highscore not added"));
+        ShowMessage(this, tr("highscore not added"));
         // After a failed try the player gives the entry up knowingly: a game hung with the
         // table's lock must not keep them here.
         return failedTry_;
@@ -228,7 +239,7 @@ void TFrmhigh::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     // Coming back from minimized is not a new showing.
     if (!event->spontaneous()) {
-        guarded([this] { FormShow(); });
+        guarded(this, [this] { FormShow(); });
     }
 }
 
@@ -239,7 +250,7 @@ void TFrmhigh::closeEvent(QCloseEvent* event) {
         return;
     }
     bool mayClose = false;
-    guarded([this, &mayClose] { mayClose = FormClose(); });
+    guarded(this, [this, &mayClose] { mayClose = FormClose(); });
     event->setAccepted(mayClose);  // an accepted close hides the dialog and ends its exec()
 }
 
@@ -266,7 +277,7 @@ bool TFrmhigh::eventFilter(QObject* watched, QEvent* event) {
         isEnter(static_cast<QKeyEvent*>(event))) {
         // Handled here and nowhere else: neither returnPressed nor the dialog sees it, even
         // when the entry fails to save.
-        guarded([this] { EdtnameKeyPress(QChar('\r')); });
+        guarded(this, [this] { EdtnameKeyPress(QChar('\r')); });
         return true;
     }
     return QDialog::eventFilter(watched, event);

@@ -14,6 +14,7 @@
 
 #include "high/score_file_ops.h"
 #include "high/score_table.h"
+#include "platform/zoom.h"
 
 class QCloseEvent;
 class QKeyEvent;
@@ -95,6 +96,9 @@ private:
     bool entering() { return !ui().pnlNewhigh->isHidden(); }
 
     FrmhighControls buildControls();
+    // Places the controls at the zoom, when it is not the one they have: zoomed, the dialog is
+    // centred on its opener's screen; back at 1x, it is where it was before.
+    void takeZoom(const Zoom& zoom);
 
     ScoreTable scores_;
     std::int32_t newscore = 0;
@@ -103,4 +107,6 @@ private:
     // A try at storing this entry failed before it was ranked, and was reported.
     bool failedTry_ = false;
     std::optional<FrmhighControls> ui_;
+    Zoom zoom_;
+    QPoint place1x_;
 };

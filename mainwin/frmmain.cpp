@@ -7,28 +7,24 @@
 #include "draw/display.h"
 #include "high/frmhigh.h"
 #include "mainwin/pad_rumble.h"
-#include "mainwin/speaker_glyph.h"
+#include "mainwin/layout.h"
 #include "platform/app_title.h"
 #include "platform/colours.h"
 #include "platform/error_report.h"
 #include "platform/focus_key.h"
-#include "platform/fonts.h"
 #include "platform/key_repeat.h"
 #include "platform/modal_message.h"
 #include "platform/player_text.h"
 
 namespace {
 
-QLabel* makeLabel(QWidget* parent, const QString& caption, int left, int top, const QFont& font,
-                  ColourValue colour) {
+// A label of the window's in its colour; its place and font are the layout's.
+QLabel* makeLabel(QWidget* parent, const QString& caption, ColourValue colour) {
     auto* label = new QLabel(caption, parent);
     label->setTextFormat(Qt::PlainText);
-    label->setFont(font);
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, toQColor(colour));
     label->setPalette(palette);
-    label->move(left, top);
-    label->adjustSize();  // labels size themselves to their text
     return label;
 }
 
@@ -46,58 +42,45 @@ TFrmmain::TFrmmain(const std::string& padLibrary, const std::string& soundLibrar
       pads_(*this, padLibrary),
       sound_(soundLibrary) {
     setWindowTitle(applicationTitle());
-    setFont(pixelFont("MS Sans Serif", 11));
-    move(117, 77);
-    resize(576, 424);  // the 584 x 458 window less its frame
+    move(mainWindowPlace);
+    resize(mainWindowContent);
     setFocusPolicy(Qt::StrongFocus);
 
     picarena = new ArenaPicture(this);
-    picarena->move(30, 110);
     picarena->setRedraw([this](Canvas& canvas) { paintArena(canvas); });
-
     Btnnew = new SpeedButton(tr("New Game (F2)"), this);
-    Btnnew->setGeometry(30, 50, 91, 22);
     btnhigh = new SpeedButton(tr("View high scores (F3)"), this);
-    btnhigh->setGeometry(120, 50, 111, 22);
     btnnonstop = new SpeedButton(tr("Non Stop (F4)"), this);
-    btnnonstop->setGeometry(230, 50, 91, 22);
     SpeedButton1 = new SpeedButton("(P)", this);
-    SpeedButton1->setGeometry(450, 50, 51, 31);
-    SpeedButton1->setIcon(pauseGlyph());
-    SpeedButton1->setIconSize(QSize(20, 20));
     btnsound = new SpeedButton("", this);
-    btnsound->setGeometry(510, 50, 31, 31);  // beside the pause button
-    btnsound->setIcon(speakerGlyph(true));
-    btnsound->setIconSize(QSize(20, 20));
     btnsound->setToolTip(tr("Sound (M)"));
     btnsound->setAccessibleName(btnsound->toolTip());
-
-    const QColor windowText = palette().color(QPalette::WindowText);
-    lblnonstop = makeLabel(this, tr("Normal"), 330, 50, pixelFont("MS Serif", 19, true),
-                           toColourValue(windowText));
-    const QFont status = pixelFont("MS Serif", 16, true);
-    lblscore = makeLabel(this, tr("Score"), 40, 80, status, Colour::blue);
-    lbllives = makeLabel(this, tr("Lives"), 170, 80, status, Colour::fuchsia);
-    lbllevel = makeLabel(this, tr("Level"), 250, 80, status, Colour::blue);
-    lblhigh = makeLabel(this, tr("High Score = 0"), 390, 80, status, Colour::fuchsia);
-    lbltitle = makeLabel(this, "Veltrix", 30, 10, pixelFont("MS Serif", 32, true), Colour::red);
+    const ColourValue windowText = toColourValue(palette().color(QPalette::WindowText));
+    lblnonstop = makeLabel(this, tr("Normal"), windowText);
+    lblscore = makeLabel(this, tr("Score"), Colour::blue);
+    lbllives = makeLabel(this, tr("Lives"), Colour::fuchsia);
+    lbllevel = makeLabel(this, tr("Level"), Colour::blue);
+    lblhigh = makeLabel(this, tr("High Score = 0"), Colour::fuchsia);
+    lbltitle = makeLabel(this, "Veltrix", Colour::red);
+    placeControls(*this, Zoom{}, QPoint());
 
     Tmrgo = new QTimer(this);
     Tmrgo->setInterval(50);
     Tmrgo->setTimerType(Qt::PreciseTimer);
     connect(Tmrgo, &QTimer::timeout, this, [this] {
         pads_.pollBeforeTick();  // the pads are read on the tick's own wake-up
-        guarded([this] { Dojob(); });
+        guarded(this, [this] { Dojob(); });
     });
 
-    connect(Btnnew, &QPushButton::clicked, this, [this] { guarded([this] { newgame(); }); });
-    connect(btnhigh, &QPushButton::clicked, this, [this] { guarded([this] { btnhighClick(); }); });
+    connect(Btnnew, &QPushButton::clicked, this, [this] { guarded(this, [this] { newgame(); }); });
+    connect(btnhigh, &QPushButton::clicked, this,
+            [this] { guarded(this, [this] { btnhighClick(); }); });
     connect(btnnonstop, &QPushButton::clicked, this,
-            [this] { guarded([this] { btnnonstopClick(); }); });
+            [this] { guarded(this, [this] { btnnonstopClick(); }); });
     connect(SpeedButton1, &QPushButton::clicked, this,
-            [this] { guarded([this] { SpeedButton1Click(); }); });
+            [this] { guarded(this, [this] { SpeedButton1Click(); }); });
     connect(btnsound, &QPushButton::clicked, this,
-            [this] { guarded([this] { btnsoundClick(); }); });
+            [this] { guarded(this, [this] { btnsoundClick(); }); });
 
     state().best = 0;
     state().nonstop = false;
@@ -135,8 +118,7 @@ void TFrmmain::SpeedButton1Click() { pause1(PauseMode::toggle); }
 
 void TFrmmain::btnsoundClick() {
     sound_.setOn(!sound_.on());
-    btnsound->setIcon(
-        speakerGlyph(sound_.on(), fullScreen_->zoom(), btnsound->devicePixelRatioF()));
+    drawGlyphs(*this, fullScreen_->zoom());
 }
 
 void TFrmmain::pause1(PauseMode mode) {
@@ -196,16 +178,16 @@ void TFrmmain::FormKeyPress(QChar character) {
 
 void TFrmmain::keyPressEvent(QKeyEvent* event) {
     if (isFullScreenKey(*event)) {
-        guarded([this] { fullScreen_->toggle(); });
+        guarded(this, [this] { fullScreen_->toggle(); });
         event->accept();
         return;
     }
     // The key and the character it types are two handlers: a failure in one leaves the other.
     const int key = event->key();
-    guarded([this, key] { FormKeyDown(key); });
+    guarded(this, [this, key] { FormKeyDown(key); });
     const QString text = event->text();
     if (text.size() == 1) {
-        guarded([this, c = text.front()] { FormKeyPress(c); });
+        guarded(this, [this, c = text.front()] { FormKeyPress(c); });
     }
     event->accept();
 }
@@ -270,7 +252,7 @@ void TFrmmain::gameOver() {
     TGameState& s = state();
     const std::int32_t score = s.score;
     Tmrgo->stop();
-    ShowMessage(tr("game over\ryour score was %1").arg(score));
+    ShowMessage(this, tr("game over\ryour score was %1").arg(score));
     // A table that cannot be loaded leaves the tick here: stopped, with no lives, until a new game.
     Frmhigh_->sendscore(tableName(), score);
     startTick();

@@ -25,7 +25,10 @@ class TFrmhigh;
 // What pause1 does with the tick: stop it, or stop a running one and start a stopped one.
 enum class PauseMode { stop = 1, toggle = 3 };
 
-class TFrmmain final : public QWidget, private WindowEffects, private GamepadListener {
+class TFrmmain final : public QWidget,
+                       public ZoomedWindow,
+                       private WindowEffects,
+                       private GamepadListener {
     Q_DECLARE_TR_FUNCTIONS(TFrmmain)
 
 public:
@@ -59,6 +62,8 @@ public:
     Gamepads& gamepads() { return pads_; }
     SoundPlayer& sound() { return sound_; }
     FullScreen& fullScreen() { return *fullScreen_; }
+    // The windows opened from this one take its zoom: 1, or the full screen's.
+    Zoom windowZoom() const override { return fullScreen_ ? fullScreen_->zoom() : Zoom{}; }
     // The table of the current mode: "nonstop" or "veltrix".
     std::string tableName() const;
 

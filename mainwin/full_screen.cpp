@@ -35,7 +35,6 @@ void FullScreen::fit() {
     const bool full = window_.windowState() & Qt::WindowFullScreen;
     const Zoom zoom{full ? Zoom::toFit(mainWindowContent, window_.size()) : 1};
     const QPoint origin = full ? centredOrigin(zoom, window_.size()) : QPoint();
-    setOpenedWindowsZoom(zoom.factor, full ? window_.screen() : nullptr);
     if (zoom.factor == zoom_.factor && origin == origin_) {
         return;
     }

@@ -1,7 +1,6 @@
-// Ties the high-score dialog and every notice to the main window.
+// Ties the high-score dialog to the main window, which the dialog and the notices opened from it
+// belong to.
 #include "mainwin/game_windows.h"
-
-#include "platform/modal_message.h"
 
 GameWindows::GameWindows() {
     Frmmain.setHighScoreDialog(Frmhigh);
@@ -9,7 +8,4 @@ GameWindows::GameWindows() {
     // task-bar entry of its own. It stays a window with its own frame and boxes at its own
     // position; only its type changes, since X11 marks only dialogs as transient for an owner.
     Frmhigh.setParent(&Frmmain, (Frmhigh.windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
-    setMessageOwner(&Frmmain);
 }
-
-GameWindows::~GameWindows() { setMessageOwner(nullptr); }

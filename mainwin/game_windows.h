@@ -6,9 +6,8 @@
 #include "mainwin/frmmain.h"
 
 struct GameWindows {
-    // Creates Frmmain, then Frmhigh, and makes the main window their owner. Nothing is shown.
+    // Creates Frmmain, then Frmhigh, and makes the main window its owner. Nothing is shown.
     GameWindows();
-    ~GameWindows();
     GameWindows(const GameWindows&) = delete;
     GameWindows& operator=(const GameWindows&) = delete;
 

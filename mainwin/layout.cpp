@@ -4,31 +4,43 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include <array>
+#include <algorithm>
 
 #include "mainwin/frmmain.h"
 #include "mainwin/speaker_glyph.h"
 
 namespace {
 
+constexpr LaidOutFont statusFont{"MS Serif", 16, true};
+
 // The rows follow the window's controls as it lays them out; a new control is one more row.
-const std::array<ControlLayout, 12> rows{{
-    {"picarena", [](TFrmmain& w) -> QWidget* { return w.picarena; }, {30, 110, 500, 300}, 11},
-    {"Btnnew", [](TFrmmain& w) -> QWidget* { return w.Btnnew; }, {30, 50, 91, 22}, 11},
-    {"btnhigh", [](TFrmmain& w) -> QWidget* { return w.btnhigh; }, {120, 50, 111, 22}, 11},
-    {"btnnonstop", [](TFrmmain& w) -> QWidget* { return w.btnnonstop; }, {230, 50, 91, 22}, 11},
-    {"lblnonstop", [](TFrmmain& w) -> QWidget* { return w.lblnonstop; }, {330, 50, 64, 21}, 19},
+constexpr ControlLayout rows[] = {
+    {"picarena", [](TFrmmain& w) -> QWidget* { return w.picarena; }, {30, 110, 500, 300},
+     mainWindowFont},
+    {"Btnnew", [](TFrmmain& w) -> QWidget* { return w.Btnnew; }, {30, 50, 91, 22}, mainWindowFont},
+    {"btnhigh", [](TFrmmain& w) -> QWidget* { return w.btnhigh; }, {120, 50, 111, 22},
+     mainWindowFont},
+    {"btnnonstop", [](TFrmmain& w) -> QWidget* { return w.btnnonstop; }, {230, 50, 91, 22},
+     mainWindowFont},
+    {"lblnonstop", [](TFrmmain& w) -> QWidget* { return w.lblnonstop; }, {330, 50, 64, 21},
+     {"MS Serif", 19, true}},
     {"SpeedButton1", [](TFrmmain& w) -> QWidget* { return w.SpeedButton1; }, {450, 50, 51, 31},
-     11, {20, 20}, [](TFrmmain&, const Zoom& z, double r) { return pauseGlyph(z, r); }},
-    {"btnsound", [](TFrmmain& w) -> QWidget* { return w.btnsound; }, {510, 50, 31, 31}, 11,
-     {20, 20},
+     mainWindowFont, {20, 20}, [](TFrmmain&, const Zoom& z, double r) { return pauseGlyph(z, r); }},
+    // Beside the pause button.
+    {"btnsound", [](TFrmmain& w) -> QWidget* { return w.btnsound; }, {510, 50, 31, 31},
+     mainWindowFont, {20, 20},
      [](TFrmmain& w, const Zoom& z, double r) { return speakerGlyph(w.sound().on(), z, r); }},
-    {"lblscore", [](TFrmmain& w) -> QWidget* { return w.lblscore; }, {40, 80, 43, 19}, 16},
-    {"lbllives", [](TFrmmain& w) -> QWidget* { return w.lbllives; }, {170, 80, 42, 19}, 16},
-    {"lbllevel", [](TFrmmain& w) -> QWidget* { return w.lbllevel; }, {250, 80, 44, 19}, 16},
-    {"lblhigh", [](TFrmmain& w) -> QWidget* { return w.lblhigh; }, {390, 80, 113, 19}, 16},
-    {"lbltitle", [](TFrmmain& w) -> QWidget* { return w.lbltitle; }, {30, 10, 132, 35}, 32},
-}};
+    {"lblscore", [](TFrmmain& w) -> QWidget* { return w.lblscore; }, {40, 80, 43, 19}, statusFont},
+    {"lbllives", [](TFrmmain& w) -> QWidget* { return w.lbllives; }, {170, 80, 42, 19}, statusFont},
+    {"lbllevel", [](TFrmmain& w) -> QWidget* { return w.lbllevel; }, {250, 80, 44, 19}, statusFont},
+    {"lblhigh", [](TFrmmain& w) -> QWidget* { return w.lblhigh; }, {390, 80, 113, 19}, statusFont},
+    {"lbltitle", [](TFrmmain& w) -> QWidget* { return w.lbltitle; }, {30, 10, 132, 35},
+     {"MS Serif", 32, true}},
+};
+// A row written without its control would be placed as nothing.
+static_assert(std::ranges::all_of(rows, [](const ControlLayout& row) {
+    return row.control != nullptr && (row.glyph == nullptr) == row.glyphSize.isEmpty();
+}));
 
 }  // namespace
 
@@ -41,11 +53,10 @@ QPoint centredOrigin(const Zoom& zoom, QSize area) {
 }
 
 void placeControls(TFrmmain& window, const Zoom& zoom, QPoint origin) {
-    window.setFont(zoom.font(window.font(), mainWindowFontPixels));
-    const double deviceRatio = window.devicePixelRatioF();
+    window.setFont(zoom.font(mainWindowFont));
     for (const ControlLayout& row : rows) {
         QWidget* control = row.control(window);
-        control->setFont(zoom.font(control->font(), row.fontPixels));
+        control->setFont(zoom.font(row.font));
         const QRect box = zoom.box(row.box).translated(origin);
         if (auto* label = qobject_cast<QLabel*>(control)) {
             label->move(box.topLeft());
@@ -56,7 +67,15 @@ void placeControls(TFrmmain& window, const Zoom& zoom, QPoint origin) {
             window.picarena->setZoom(zoom.factor, box.size());
         }
         control->setGeometry(box);
-        if (auto* button = qobject_cast<QPushButton*>(control); button != nullptr && row.glyph) {
+    }
+    drawGlyphs(window, zoom);
+}
+
+void drawGlyphs(TFrmmain& window, const Zoom& zoom) {
+    const double deviceRatio = window.devicePixelRatioF();
+    for (const ControlLayout& row : rows) {
+        if (auto* button = qobject_cast<QPushButton*>(row.control(window));
+            button != nullptr && row.glyph != nullptr) {
             button->setIcon(row.glyph(window, zoom, deviceRatio));
             button->setIconSize(zoom.size(row.glyphSize));
         }

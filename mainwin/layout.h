@@ -1,12 +1,12 @@
-// The main window's layout as data: each control's box and font at 1x, as the window is laid
-// out, and the one function that places them all at a zoom. The tests read the same table.
+// The main window's layout as data: the window's own size, place and font, each control's box,
+// font and picture at 1x, and the one function that places them all at a zoom, the 1x layout
+// included. The tests read the same table.
 #pragma once
 
 #include <QIcon>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
-#include <QString>
 
 #include <span>
 
@@ -15,10 +15,12 @@
 class QWidget;
 class TFrmmain;
 
-// The window's client area at 1x, which every control lies in.
+// The window's client area at 1x, which every control lies in (the 584 x 458 window less its
+// frame), and where the window first comes up on screen.
 constexpr QSize mainWindowContent{576, 424};
+constexpr QPoint mainWindowPlace{117, 77};
 // The window's own font, which the buttons use.
-constexpr int mainWindowFontPixels = 11;
+constexpr LaidOutFont mainWindowFont{"MS Sans Serif", 11};
 
 struct ControlLayout {
     const char* name;
@@ -26,7 +28,7 @@ struct ControlLayout {
     // In the client area at 1x. A label's size is its text's at its font: only its corner is
     // placed.
     QRect box;
-    int fontPixels;
+    LaidOutFont font;
     // A button's picture: its size at 1x and how it is drawn at a zoom on a screen of a device
     // pixel ratio, so that it is drawn at its zoomed size rather than enlarged. Empty for none.
     QSize glyphSize = {};
@@ -43,3 +45,7 @@ QPoint centredOrigin(const Zoom& zoom, QSize area);
 // the zoom's rule, fonts at the zoomed pixel sizes, pictures drawn at their zoomed size, labels
 // sized to their texts, and the arena drawn at the screen's ratio times the zoom.
 void placeControls(TFrmmain& window, const Zoom& zoom, QPoint origin);
+
+// Draws the buttons' pictures again at the zoom, for a picture that shows a state (sound on or
+// off) which has changed.
+void drawGlyphs(TFrmmain& window, const Zoom& zoom);

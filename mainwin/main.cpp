@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
             enterDataFolder(playerDataFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")));
         if (error) {
             std::cerr << "veltrix: " << *error << '\n';
-            showErrorReport(QString::fromStdString(*error));
+            showErrorReport(nullptr, QString::fromStdString(*error));  // no window yet
             return EXIT_FAILURE;
         }
     } else if (!options.isEmpty()) {

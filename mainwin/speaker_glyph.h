@@ -5,5 +5,6 @@
 
 #include "platform/zoom.h"
 
-// Drawn at its zoomed size on a screen of the given device pixel ratio, as the pause glyph is.
-QIcon speakerGlyph(bool soundOn, const Zoom& zoom = {}, double deviceRatio = 1);
+// Drawn at its zoomed size on a screen of the given device pixel ratio, as the pause glyph is:
+// its outline is drawn at that size, never a small picture enlarged.
+QIcon speakerGlyph(bool soundOn, const Zoom& zoom, double deviceRatio);

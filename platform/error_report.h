@@ -1,7 +1,8 @@
 // The guard around each event handler of ours: an error abandons the handler, is reported to the
-// player in their language, and the game goes on with the next event. No exception ever reaches
-// Qt's own code. The game's errors hand over their words and number (the score file's table
-// from code to words is in high/); the report translates them and places the number.
+// player in their language over the handler's window, and the game goes on with the next event.
+// No exception ever reaches Qt's own code. The game's errors hand over their words and number
+// (the score file's table from code to words is in high/); the report translates them and places
+// the number.
 #pragma once
 
 #include <exception>
@@ -15,14 +16,14 @@
 #include "platform/player_text.h"
 
 template <typename Handler>
-void guarded(Handler&& handler) noexcept {
+void guarded(QWidget* window, Handler&& handler) noexcept {
     try {
         std::forward<Handler>(handler)();
     } catch (const PlayerError& e) {
-        showErrorReport(playerText("ErrorReport", e.words()));
+        showErrorReport(window, playerText("ErrorReport", e.words()));
     } catch (const std::exception& e) {
-        showErrorReport(QString::fromUtf8(e.what()));  // not one of the game's texts
+        showErrorReport(window, QString::fromUtf8(e.what()));  // not one of the game's texts
     } catch (...) {
-        showErrorReport(QCoreApplication::translate("ErrorReport", "Unknown error"));
+        showErrorReport(window, QCoreApplication::translate("ErrorReport", "Unknown error"));
     }
 }

@@ -1,10 +1,8 @@
 // The modal notice and error boxes: owned by the main window, shown in the screen's middle.
 #include "platform/modal_message.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <QMessageBox>
-#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
@@ -13,8 +11,6 @@
 #include "platform/zoom.h"
 
 namespace {
-
-QPointer<QWidget> messageOwner;
 
 // A box that belongs to its owner's window, yet comes up in the middle of the screen as the
 // game's notices always have, not over the middle of its owner.
@@ -47,36 +43,39 @@ private:
     }
 };
 
-QWidget* currentOwner() {
-    QWidget* modal = QApplication::activeModalWidget();
-    return modal != nullptr ? modal : messageOwner.data();
+// A hidden window, such as the dialog before it is shown, cannot keep a box above it: its own
+// opener does.
+QWidget* shownWindowOf(QWidget* parent) {
+    QWidget* window = parent != nullptr ? parent->window() : nullptr;
+    while (window != nullptr && !window->isVisible()) {
+        window = window->parentWidget() != nullptr ? window->parentWidget()->window() : nullptr;
+    }
+    return window;
 }
 
-void showModalBox(QMessageBox::Icon icon, const QString& text) {
-    CentredBox box(icon, applicationTitle(), text, QMessageBox::NoButton, currentOwner());
+void showModalBox(QWidget* parent, QMessageBox::Icon icon, const QString& text) {
+    CentredBox box(icon, applicationTitle(), text, QMessageBox::NoButton, shownWindowOf(parent));
     box.setTextFormat(Qt::PlainText);  // names come from files: never read them as markup
     QPushButton* ok =
         box.addButton(QCoreApplication::translate("ModalMessage", "OK"), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
     box.setWindowModality(Qt::ApplicationModal);  // blocks every window of the game
-    zoomLaidOutWindow(&box);  // as large as the full-screen window that opens it
+    zoomLaidOutWindow(&box, zoomOf(parent));  // as large as the full-screen window opening it
     box.exec();
 }
 
 }  // namespace
 
-void ShowMessage(const QString& text) {
+void ShowMessage(QWidget* parent, const QString& text) {
     QString lines = text;
     lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QChar('\r'), QChar('\n'));
-    showModalBox(QMessageBox::NoIcon, lines);
+    showModalBox(parent, QMessageBox::NoIcon, lines);
 }
 
-void showErrorReport(const QString& errorText) {
-    showModalBox(QMessageBox::Critical, withFullStop(errorText));
+void showErrorReport(QWidget* parent, const QString& errorText) {
+    showModalBox(parent, QMessageBox::Critical, withFullStop(errorText));
 }
-
-void setMessageOwner(QWidget* owner) { messageOwner = owner; }
 
 QString withFullStop(const QString& text) {
     if (text.isEmpty() || text.back() <= QChar('.')) {

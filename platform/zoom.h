@@ -1,5 +1,6 @@
 // The zoom of the game's windows in full screen: one factor, one rounding rule for every box,
-// font and glyph, and the zoom the windows opened from a full-screen window take.
+// font and glyph. A zoomed window offers its zoom as a value, and the windows it opens read it
+// from their parent when they are shown.
 #pragma once
 
 #include <QFont>
@@ -13,6 +14,14 @@
 
 class QScreen;
 class QWidget;
+
+// A font as a window's layout gives it: the design family, the character height in pixels at 1x,
+// and the weight.
+struct LaidOutFont {
+    const char* family;
+    int pixels;
+    bool bold = false;
+};
 
 // A length, a point or a box of the 1x layout at a zoom: each edge lands where the arena's
 // coordinates land at a device pixel ratio (DeviceScale), so boxes that touch at 1x touch at every
@@ -33,23 +42,29 @@ struct Zoom {
         font.setPixelSize(std::max(1, at(pixelSize)));
         return font;
     }
+    // The layout's font at its zoomed pixel size.
+    QFont font(const LaidOutFont& font) const;
 
     // The largest zoom at which content of the given 1x size fits the area, fractional allowed.
     static double toFit(QSize content, QSize area);
 };
 
-// The zoom of the full-screen window and its screen, which the windows it opens (the high-score
-// dialog, the notices) take while it is full screen; 1 and no screen once it is not.
-void setOpenedWindowsZoom(double factor, QScreen* screen);
-double openedWindowsZoom();
+// A window whose content can be zoomed, such as the main window in full screen.
+class ZoomedWindow {
+public:
+    virtual Zoom windowZoom() const = 0;
 
-// A window of fixed boxes, such as the high-score dialog, about to be shown. While a full-screen
-// window is zoomed, every box, font and button picture in it is zoomed and the window is centred
-// on that window's screen; otherwise it is exactly its 1x self, at the size and place it had
-// before it was zoomed. The 1x layout is read from the window each time it is shown at 1x, so
-// changes made to it at 1x (a label sized to a new text) are kept.
-void zoomWithOpener(QWidget* window);
+protected:
+    ~ZoomedWindow() = default;
+};
+
+// The zoom a window opened from `parent` takes: that of the nearest zoomed window at or above it,
+// 1 for none.
+Zoom zoomOf(const QWidget* parent);
+
+// Places the window's frame so that the whole window sits in the screen's middle.
+void centreOn(QWidget* window, const QScreen* screen);
 
 // A window laid out by Qt's layouts, such as a notice, about to be shown: its font, its layout's
-// margins and spacing and its pictures are zoomed by the opened windows' zoom.
-void zoomLaidOutWindow(QWidget* window);
+// margins and spacing and its pictures are zoomed.
+void zoomLaidOutWindow(QWidget* window, const Zoom& zoom);

@@ -49,7 +49,7 @@ TEST_P(ShortScoreFile, RaisesBeforeAnythingShowsAndIsReportedByTheGuard) {
 
     // The main window's handler runs it inside the guard: the report, and still no dialog.
     script.thenAnswerMessage();
-    guarded([&] { GetParam().open(Frmhigh); });
+    guarded(nullptr, [&] { GetParam().open(Frmhigh); });
     EXPECT_TRUE(script.finished());
     ASSERT_EQ(script.seenBoxes().size(), 1u);
     EXPECT_EQ(script.seenBoxes()[0].title, "Veltrix");

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "frmhigh_test_support.h"
+#include "high/frmhigh_layout.h"
 #include "platform/fonts.h"
 #include "tests/support/modal_script.h"
 
@@ -152,6 +153,20 @@ TEST_F(DialogTest, EachStateShowsItsControlsWhereDesignedAndNoneOverlap) {
             }
         }
     }
+}
+
+// The dialog's table has one row for each of its controls, and no other, each in its own parent.
+TEST_F(DialogTest, TheLayoutTablePlacesEachControlOnce) {
+    const FrmhighControls& ui = Frmhigh.ui();
+    const std::set<QWidget*> controls{ui.memscore, ui.pnlNewhigh, ui.lblScore,
+                                      ui.Edtname,  ui.BtnOk,      ui.btnclose};
+    std::set<QWidget*> placed;
+    for (const DialogControlLayout& row : dialogLayout()) {
+        QWidget* control = row.control(ui);
+        EXPECT_TRUE(placed.insert(control).second) << row.name << " placed twice";
+        EXPECT_TRUE(control->parentWidget()->rect().contains(control->geometry())) << row.name;
+    }
+    EXPECT_EQ(placed, controls);
 }
 
 TEST_F(DialogTest, ControlsHaveTheirDesignedFontsAndColours) {

@@ -392,10 +392,10 @@ TEST_P(TranslatedWindowsTest, TheMessagesAndErrorReportsAreInTheLanguageAndFitTh
         QTest::keyClick(modal, Qt::Key_Return);
     };
     script.then(look).then(look).then(look).then(look);
-    ShowMessage(QCoreApplication::translate("TFrmhigh", "you have a high score"));
-    guarded([] { throw ScoreFileError(ScoreFileError::readBeyondEnd); });
-    guarded([] { throw ScoreFileError::fromErrno(EIO); });
-    guarded([] { throw 1; });
+    ShowMessage(nullptr, QCoreApplication::translate("TFrmhigh", "you have a high score"));
+    guarded(nullptr, [] { throw ScoreFileError(ScoreFileError::readBeyondEnd); });
+    guarded(nullptr, [] { throw ScoreFileError::fromErrno(EIO); });
+    guarded(nullptr, [] { throw 1; });
     ASSERT_TRUE(script.finished());
     ASSERT_EQ(seen.size(), 4u);
     const QStringList expected{

@@ -213,20 +213,6 @@ TEST_F(FullScreenTest, AMaximisedWindowKeepsTheLayoutAt1x) {
     EXPECT_EQ(Frmmain.fullScreen().zoom().factor, 1);
 }
 
-// The window as it is built is the table at 1x: the table the zoom starts from is the layout.
-TEST_F(FullScreenTest, TheWindowAt1xIsTheTable) {
-    for (const ControlLayout& row : mainWindowLayout()) {
-        const QWidget* control = row.control(Frmmain);
-        if (qobject_cast<const QLabel*>(control) != nullptr) {
-            EXPECT_EQ(control->pos(), row.box.topLeft()) << row.name;
-        } else {
-            EXPECT_EQ(control->geometry(), row.box) << row.name;
-        }
-        EXPECT_EQ(QFontInfo(control->font()).pixelSize(), row.fontPixels) << row.name;
-    }
-    EXPECT_EQ(Frmmain.size(), mainWindowContent);
-}
-
 TEST_P(FullScreenOnScreen, EveryControlIsZoomedAndCentredAndBackAt1xAfter) {
     const Screen s = GetParam();
     QScreen* const screen = screenNamed(s.name);
@@ -253,12 +239,12 @@ TEST_P(FullScreenOnScreen, EveryControlIsZoomedAndCentredAndBackAt1xAfter) {
     // One side fills the screen, the other is centred.
     EXPECT_TRUE(content.width() == s.logical.width() || content.height() == s.logical.height());
 
-    EXPECT_EQ(QFontInfo(Frmmain.font()).pixelSize(), zoom.at(mainWindowFontPixels));
+    EXPECT_EQ(QFontInfo(Frmmain.font()).pixelSize(), zoom.at(mainWindowFont.pixels));
     for (const ControlLayout& row : mainWindowLayout()) {
         const QWidget* control = row.control(Frmmain);
         const QRect expected = zoom.box(row.box).translated(origin);
         const QRect box = control->geometry();
-        EXPECT_EQ(QFontInfo(control->font()).pixelSize(), zoom.at(row.fontPixels)) << row.name;
+        EXPECT_EQ(QFontInfo(control->font()).pixelSize(), zoom.at(row.font.pixels)) << row.name;
         if (const auto* label = qobject_cast<const QLabel*>(control)) {
             EXPECT_EQ(box.topLeft(), expected.topLeft()) << row.name;
             EXPECT_EQ(box.size(), label->sizeHint()) << row.name << ": sized to its text";
@@ -417,6 +403,50 @@ TEST_P(FullScreenOnScreen, TheDialogAndTheNoticesOpenZoomedAndCentredAndANameIsE
     ASSERT_TRUE(waitUntil([&] { return view.finished() && !QApplication::activeModalWidget(); }));
     EXPECT_EQ(viewed, QRect(303, 112, 263, 400));
     EXPECT_EQ(viewedListFont, 19);
+}
+
+// The score label is sized to the score at the zoom the dialog has when it shows it, however
+// many times the window went in and out of full screen since the last entry.
+TEST_F(FullScreenTest, TheScoreLabelHoldsEachScoreWholeAfterAnEntryAtTheOtherZoom) {
+    QScreen* const tv = screenNamed("tv");
+    ASSERT_NE(tv, nullptr);
+    placeOn(tv);
+    key(Qt::Key_F2);
+    const struct {
+        bool full;
+        std::int32_t score;
+    } entries[] = {{true, 95}, {false, 1250}, {true, 12500}, {false, 99999}};
+    for (const auto& entry : entries) {
+        SCOPED_TRACE(entry.score);
+        if (Frmmain.isFullScreen() != entry.full) {
+            key(Qt::Key_F11);
+            ASSERT_TRUE(waitUntil([&] { return Frmmain.isFullScreen() == entry.full; }));
+        }
+        const Zoom zoom = entry.full ? Zoom{1080.0 / 424} : Zoom{};
+        ASSERT_TRUE(waitUntil([&] { return Frmmain.fullScreen().zoom().factor == zoom.factor; }));
+        QString text;
+        int labelWidth = 0;
+        int textWidth = 0;
+        int fontPixels = 0;
+        ModalScript script;
+        script.thenAnswerMessage().thenAnswerMessage().then([&](QWidget* modal) {
+            auto* dialog = qobject_cast<TFrmhigh*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            const QLabel* label = dialog->ui().lblScore;
+            text = label->text();
+            labelWidth = label->width();
+            textWidth = QFontMetrics(label->font()).horizontalAdvance(label->text());
+            fontPixels = QFontInfo(label->font()).pixelSize();
+            QTest::keyClick(dialog->ui().Edtname, Qt::Key_Return);
+            QTest::mouseClick(dialog->ui().btnclose, Qt::LeftButton);
+        });
+        endGameWith(entry.score);
+        ASSERT_TRUE(
+            waitUntil([&] { return script.finished() && !QApplication::activeModalWidget(); }));
+        EXPECT_EQ(text, QString::number(entry.score));
+        EXPECT_EQ(fontPixels, zoom.at(19));
+        EXPECT_GE(labelWidth, textWidth) << "the score is cut";
+    }
 }
 
 // Every language at the zoom: a box and a font are each rounded on their own, so a caption or a

@@ -1,18 +1,21 @@
-// The notices and the error report as the player sees them.
+// The notices and the error report as the player sees them: their text, their owner and their zoom.
 #include <gtest/gtest.h>
 
-#include <QMessageBox>
 #include <QAbstractButton>
+#include <QFontInfo>
 #include <QGuiApplication>
+#include <QMessageBox>
 #include <QScreen>
 #include <QTest>
 #include <QWindow>
 
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 #include "platform/error_report.h"
 #include "platform/modal_message.h"
+#include "platform/zoom.h"
 #include "tests/support/modal_script.h"
 
 TEST(FullStopTest, IsAddedUnlessTheTextEndsInAFullStopOrBelowIt) {
@@ -43,7 +46,7 @@ TEST(ModalMessageTest, ShowsPlainTextTitledVeltrixWithoutAnIcon) {
         script.record(modal);
         QTest::keyClick(modal, Qt::Key_Escape);  // Esc presses OK too
     });
-    ShowMessage("game over\ryour score was 12 <b>x</b>");
+    ShowMessage(nullptr, "game over\ryour score was 12 <b>x</b>");
     ASSERT_EQ(script.seenBoxes().size(), 1u);
     const SeenBox& seen = script.seenBoxes().front();
     EXPECT_EQ(seen.title, "Veltrix");
@@ -56,7 +59,7 @@ TEST(ErrorReportTest, AFailingHandlerIsAbandonedAndReportedWithAStopSign) {
     script.thenAnswerMessage();
     bool before = false;
     bool after = false;
-    guarded([&] {
+    guarded(nullptr, [&] {
         before = true;
         throw std::runtime_error("File access denied");
         after = true;
@@ -71,20 +74,23 @@ TEST(ErrorReportTest, AFailingHandlerIsAbandonedAndReportedWithAStopSign) {
 
 TEST(ErrorReportTest, AHandlerThatSucceedsShowsNothing) {
     int runs = 0;
-    guarded([&] { ++runs; });
+    guarded(nullptr, [&] { ++runs; });
     EXPECT_EQ(runs, 1);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
-TEST(ModalMessageTest, BelongsToItsOwnerWhileTheOwnerLivesAndComesUpInTheScreensMiddle) {
+TEST(ModalMessageTest, BelongsToTheShownWindowItIsOpenedFromAndComesUpInTheScreensMiddle) {
     auto owner = std::make_unique<QWidget>();
     owner->setGeometry(0, 0, 200, 100);  // far from the middle, so a box centred over it shows
     owner->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(owner.get()));
+    QWidget* const control = new QWidget(owner.get());
+    // A window not shown yet, opened from the owner: its notices belong to the owner.
+    QWidget* const hidden = new QWidget(owner.get(), Qt::Dialog);
     const QPoint screenCentre = QGuiApplication::primaryScreen()->availableGeometry().center();
 
     struct Seen { QWidget* parent; QWindow* transientParent; QPoint centre; };
-    auto showAndLook = [] {
+    auto showAndLook = [](QWidget* parent) {
         Seen seen{};
         ModalScript script;
         script.then([&](QWidget* modal) {
@@ -93,26 +99,65 @@ TEST(ModalMessageTest, BelongsToItsOwnerWhileTheOwnerLivesAndComesUpInTheScreens
                     modal->frameGeometry().center()};
             ModalScript::answer(modal);
         });
-        ShowMessage("you have a high score");
+        ShowMessage(parent, "you have a high score");
         EXPECT_TRUE(script.finished());
         return seen;
     };
 
-    const Seen unowned = showAndLook();
-    setMessageOwner(owner.get());
-    const Seen owned = showAndLook();
-    const QWidget* ownerWidget = owner.get();
-    const QWindow* ownerWindow = owner->windowHandle();
-    owner.reset();
-    const Seen afterOwner = showAndLook();
+    const Seen unowned = showAndLook(nullptr);
+    const Seen owned = showAndLook(owner.get());
+    const Seen fromControl = showAndLook(control);
+    const Seen fromHidden = showAndLook(hidden);
 
     EXPECT_EQ(unowned.parent, nullptr);
-    EXPECT_EQ(owned.parent, ownerWidget);
-    ASSERT_NE(ownerWindow, nullptr);
-    EXPECT_EQ(owned.transientParent, ownerWindow);
-    EXPECT_EQ(afterOwner.parent, nullptr);  // the owner is forgotten with it
-    for (const Seen& seen : {unowned, owned, afterOwner}) {
+    ASSERT_NE(owner->windowHandle(), nullptr);
+    for (const Seen& seen : {owned, fromControl, fromHidden}) {
+        EXPECT_EQ(seen.parent, owner.get());
+        EXPECT_EQ(seen.transientParent, owner->windowHandle());
+    }
+    for (const Seen& seen : {unowned, owned, fromControl, fromHidden}) {
         EXPECT_LE((seen.centre - screenCentre).manhattanLength(), 2)
             << "centred at " << seen.centre.x() << "," << seen.centre.y();
     }
+}
+
+namespace {
+
+// A window zoomed as the main window is in full screen.
+class ZoomedTestWindow final : public QWidget, public ZoomedWindow {
+public:
+    Zoom zoom;
+    Zoom windowZoom() const override { return zoom; }
+};
+
+}  // namespace
+
+// Notices and error reports take the zoom of the window they are opened from, or of the window
+// that lies under it; opened from no window, or from one that is not zoomed, they are at 1x.
+TEST(ModalMessageTest, TakesTheZoomOfTheWindowItIsOpenedFrom) {
+    ZoomedTestWindow zoomed;
+    zoomed.zoom = Zoom{2.5};
+    zoomed.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&zoomed));
+    QWidget* const control = new QWidget(&zoomed);
+    QWidget plain;
+    const int pixels = QFontInfo(QApplication::font()).pixelSize();
+
+    std::vector<int> fonts;
+    ModalScript script;
+    for (int i = 0; i < 5; ++i) {
+        script.then([&](QWidget* modal) {
+            fonts.push_back(QFontInfo(modal->font()).pixelSize());
+            ModalScript::answer(modal);
+        });
+    }
+    ShowMessage(&zoomed, "game over");
+    guarded(control, [] { throw std::runtime_error("Disk full"); });
+    ShowMessage(nullptr, "game over");
+    ShowMessage(&plain, "game over");
+    zoomed.zoom = Zoom{};
+    ShowMessage(&zoomed, "game over");
+    ASSERT_TRUE(script.finished());
+    EXPECT_EQ(fonts, (std::vector<int>{Zoom{2.5}.at(pixels), Zoom{2.5}.at(pixels), pixels, pixels,
+                                       pixels}));
 }

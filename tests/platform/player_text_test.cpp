@@ -69,9 +69,9 @@ TEST_F(PlayerTextTest, TheTranslationPlacesThePlainDecimalNumber) {
 TEST_F(PlayerTextTest, TheErrorReportShowsTheTranslationWithItsNumberAndOneFullStop) {
     ModalScript script;
     script.thenAnswerMessage().thenAnswerMessage().thenAnswerMessage();
-    guarded([] { throw PlayerError(PlayerWords("I/O error %1", 5)); });
-    guarded([] { throw PlayerError(PlayerWords("Disk full")); });
-    guarded([] { throw PlayerError(PlayerWords("Read beyond end of file")); });
+    guarded(nullptr, [] { throw PlayerError(PlayerWords("I/O error %1", 5)); });
+    guarded(nullptr, [] { throw PlayerError(PlayerWords("Disk full")); });
+    guarded(nullptr, [] { throw PlayerError(PlayerWords("Read beyond end of file")); });
     ASSERT_EQ(script.seenBoxes().size(), 3u);
     EXPECT_EQ(script.seenBoxes()[0].text, "5: Fehler bei Ein- oder Ausgabe.");
     EXPECT_EQ(script.seenBoxes()[1].text, "Kein Platz mehr.");
