@@ -8,7 +8,7 @@
 #include <array>
 
 #include "draw/canvas.h"
-#include "draw/device_scale.h"
+#include "scale/device_scale.h"
 
 // Without antialiasing, as the arena is drawn, at a device scale: coordinates and outlines follow
 // DeviceScale, text is set that many times larger. The pens and brushes of the first colours it

@@ -9,9 +9,9 @@
 
 #include "draw/canvas.h"
 #include "draw/changed_area.h"
-#include "draw/device_scale.h"
 #include "draw/margin_picture.h"
 #include "draw/sprite_table.h"
+#include "scale/device_scale.h"
 
 // The idea, in short. The canvas paints on a picture with a margin wider than any of the game's
 // shapes all round (MarginPicture), so no shape is ever cut while it is painted. The shapes the

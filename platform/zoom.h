@@ -10,7 +10,7 @@
 
 #include <algorithm>
 
-#include "draw/device_scale.h"
+#include "scale/device_scale.h"
 
 class QScreen;
 class QWidget;
