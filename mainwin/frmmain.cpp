@@ -3,6 +3,7 @@
 
 #include <QEvent>
 #include <QKeyEvent>
+#include <QShortcut>
 
 #include "draw/display.h"
 #include "high/frmhigh.h"
@@ -98,10 +99,22 @@ TFrmmain::TFrmmain(const std::string& padLibrary, const std::string& soundLibrar
             [this] { guarded([this] { SpeedButton1Click(); }); });
     connect(btnsound, &QPushButton::clicked, this,
             [this] { guarded([this] { btnsoundClick(); }); });
+    addLetterKey(Qt::Key_P, [this] { pause1(PauseMode::toggle); });
+    addLetterKey(Qt::Key_M, [this] { btnsoundClick(); });
 
     state().best = 0;
     state().nonstop = false;
     fullScreen_ = new FullScreen(*this);
+}
+
+void TFrmmain::addLetterKey(Qt::Key letter, const std::function<void()>& command) {
+    // Qt's shortcut matching finds the letter by the key that types it in the layout in use, or,
+    // where that layout's letter is not Latin, in the first Latin layout configured beside it.
+    for (const Qt::KeyboardModifier modifier : {Qt::NoModifier, Qt::ShiftModifier}) {
+        auto* shortcut = new QShortcut(QKeySequence(letter | modifier), this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, [command] { guarded(command); });
+    }
 }
 
 std::string TFrmmain::tableName() const {
@@ -186,6 +199,8 @@ void TFrmmain::FormKeyDown(int key) {
 
 void TFrmmain::FormKeyUp(int key, bool autoRepeat) { keys_.release(key, autoRepeat); }
 
+// The letter keys typed on the keyboard reach their shortcuts first; what comes here is a letter
+// key that never went through the keyboard's layouts, such as the pad's Start.
 void TFrmmain::FormKeyPress(QChar character) {
     if (character.toLower() == QChar('p')) {
         pause1(PauseMode::toggle);

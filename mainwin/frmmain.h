@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <functional>
 #include <string>
 
 #include "game/game.h"
@@ -95,6 +96,8 @@ private:
     void padControl(int arrowKey, bool held) override;
     void padKeyPressed(int key) override;
 
+    // The letter key, with Shift or without, runs the command, whatever the keyboard's layout.
+    void addLetterKey(Qt::Key letter, const std::function<void()>& command);
     void Dojob();
     // What the arena shows now: the game, and the banner over it while a game is paused. Every
     // painting of the arena goes through it, whoever asks.
