@@ -238,6 +238,14 @@ void TFrmmain::changeEvent(QEvent* event) {
 }
 
 bool TFrmmain::event(QEvent* event) {
+    // A letter key that types no character is no command: the window takes it from the shortcuts.
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->text().isEmpty() && key->key() >= Qt::Key_A && key->key() <= Qt::Key_Z) {
+            event->accept();
+            return true;
+        }
+    }
     // A modal box or dialog now takes the keyboard.
     if (event->type() == QEvent::WindowBlocked) {
         keys_.releaseKeys();
