@@ -7,6 +7,7 @@
 
 #include "draw/display.h"
 #include "high/frmhigh.h"
+#include "mainwin/help_text.h"
 #include "mainwin/pad_rumble.h"
 #include "mainwin/speaker_glyph.h"
 #include "platform/app_title.h"
@@ -144,6 +145,11 @@ void TFrmmain::btnnonstopClick() {
     newgame();
 }
 
+void TFrmmain::showHelp() {
+    pause1(PauseMode::stop);
+    ShowMessage(tr(helpText));
+}
+
 void TFrmmain::SpeedButton1Click() { pause1(PauseMode::toggle); }
 
 void TFrmmain::btnsoundClick() {
@@ -190,6 +196,7 @@ void TFrmmain::FormKeyDown(int key) {
         return;
     }
     switch (key) {
+    case Qt::Key_F1: showHelp(); break;
     case Qt::Key_F2: newgame(); break;
     case Qt::Key_F3: btnhighClick(); break;
     case Qt::Key_F4: btnnonstopClick(); break;

@@ -51,6 +51,8 @@ public:
     void btnsoundClick();
     // A stopped tick shows the pause banner.
     void pause1(PauseMode mode);
+    // F1 and the pad's Guide: the keys and the pad's buttons, with the game paused.
+    void showHelp();
 
     void FormKeyDown(int key);
     void FormKeyUp(int key, bool autoRepeat);

@@ -3,6 +3,8 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -26,11 +28,30 @@ protected:
     void showEvent(QShowEvent* event) override {
         QMessageBox::showEvent(event);  // settles the box's size and places it over its owner
         if (!event->spontaneous()) {
+            keepLinesWhole();
             moveToScreenCentre();
         }
     }
 
 private:
+    // Qt wraps a text wider than 500 pixels whatever its font, so zoomed in full screen even a
+    // short notice would break its lines. They stay whole while the box still fits the screen.
+    void keepLinesWhole() {
+        auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        const QScreen* screen = this->screen();
+        if (label == nullptr || !label->wordWrap() || screen == nullptr) {
+            return;
+        }
+        label->setWordWrap(false);
+        layout()->activate();
+        const QSize whole = layout()->totalMinimumSize();
+        if (whole.width() <= screen->availableGeometry().width()) {
+            setFixedSize(whole);
+        } else {
+            label->setWordWrap(true);
+        }
+    }
+
     void moveToScreenCentre() {
         const QWidget* owner = parentWidget();
         const QScreen* screen = owner != nullptr ? owner->screen() : this->screen();
