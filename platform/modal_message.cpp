@@ -25,6 +25,14 @@ public:
     using QMessageBox::QMessageBox;
 
 protected:
+    bool event(QEvent* event) override {
+        // QMessageBox wraps the text again on every layout request; lines kept whole stay so.
+        if (event->type() == QEvent::LayoutRequest && linesKeptWhole_) {
+            return QDialog::event(event);
+        }
+        return QMessageBox::event(event);
+    }
+
     void showEvent(QShowEvent* event) override {
         QMessageBox::showEvent(event);  // settles the box's size and places it over its owner
         if (!event->spontaneous()) {
@@ -46,11 +54,14 @@ private:
         layout()->activate();
         const QSize whole = layout()->totalMinimumSize();
         if (whole.width() <= screen->availableGeometry().width()) {
+            linesKeptWhole_ = true;
             setFixedSize(whole);
         } else {
             label->setWordWrap(true);
         }
     }
+
+    bool linesKeptWhole_ = false;
 
     void moveToScreenCentre() {
         const QWidget* owner = parentWidget();
