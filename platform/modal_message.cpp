@@ -33,6 +33,14 @@ protected:
         return QMessageBox::event(event);
     }
 
+    // A font change wraps it again too, as when the box comes up on a screen of another ratio.
+    void changeEvent(QEvent* event) override {
+        QMessageBox::changeEvent(event);
+        if (linesKeptWhole_) {
+            keepLinesWhole();
+        }
+    }
+
     void showEvent(QShowEvent* event) override {
         QMessageBox::showEvent(event);  // settles the box's size and places it over its owner
         if (!event->spontaneous()) {
