@@ -176,7 +176,7 @@ F3 (Y, arriba): récords
 F4 (X, izquierda): activar o quitar Sin fin
 P (Start): pausar y seguir
 M: quitar o poner el sonido
-F11, Ctrl+Mayús+F (botón superior derecho): pantalla completa
+F11, Ctrl+Mayús+F (hombro derecho): pantalla completa
 Intro (A, abajo): confirmar, responder a un mensaje
 Esc (B, derecha): cerrar un mensaje</translation>
     </message>

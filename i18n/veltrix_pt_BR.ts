@@ -177,7 +177,7 @@ F4 (X, à esquerda): ligar ou desligar Sem parar
 P (Start): pausar e continuar
 M: desligar ou ligar o som
 F11, Ctrl+Shift+F (botão superior direito): tela cheia
-Enter (A, embaixo): confirmar, responder a uma mensagem
+Enter (A, embaixo): confirmar, responder a mensagem
 Esc (B, à direita): fechar uma mensagem</translation>
     </message>
 </context>

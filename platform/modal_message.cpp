@@ -30,13 +30,17 @@ protected:
         if (event->type() == QEvent::LayoutRequest && linesKeptWhole_) {
             return QDialog::event(event);
         }
-        return QMessageBox::event(event);
+        const bool handled = QMessageBox::event(event);
+        if (event->type() == QEvent::LayoutRequest && isVisible()) {
+            keepLinesWhole();
+        }
+        return handled;
     }
 
     // A font change wraps it again too, as when the box comes up on a screen of another ratio.
     void changeEvent(QEvent* event) override {
         QMessageBox::changeEvent(event);
-        if (linesKeptWhole_) {
+        if (isVisible()) {
             keepLinesWhole();
         }
     }
@@ -51,11 +55,11 @@ protected:
 
 private:
     // Qt wraps a text wider than 500 pixels whatever its font, so zoomed in full screen even a
-    // short notice would break its lines. They stay whole while the box still fits the screen.
+    // short notice would break its lines. Zoomed, they stay whole while the box fits the screen.
     void keepLinesWhole() {
         auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
         const QScreen* screen = this->screen();
-        if (label == nullptr || !label->wordWrap() || screen == nullptr) {
+        if (openedWindowsZoom() == 1 || label == nullptr || !label->wordWrap() || screen == nullptr) {
             return;
         }
         label->setWordWrap(false);
