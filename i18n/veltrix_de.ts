@@ -154,5 +154,31 @@
         <source>Sound (M)</source>
         <translation>Ton (M)</translation>
     </message>
+    <message>
+        <source>Keys, with the game pad&apos;s buttons in brackets:
+↑ ↓ (D-pad, stick, triggers): accelerate, brake
+← → (D-pad, stick): turn
+F1 (Guide): this help
+F2 (Back): new game
+F3 (Y, north): high scores
+F4 (X, west): Non Stop on or off
+P (Start): pause and resume
+M: sound off or on
+F11, Ctrl+Shift+F (right shoulder): full screen
+Enter (A, south): confirm, answer a message
+Esc (B, east): close a message</source>
+        <translation>Tasten, in Klammern die Knöpfe des Gamepads:
+↑ ↓ (Steuerkreuz, Stick, Trigger): Gas geben, bremsen
+← → (Steuerkreuz, Stick): lenken
+F1 (Guide): diese Hilfe
+F2 (Back): neues Spiel
+F3 (Y, oben): Bestenliste
+F4 (X, links): Endlos ein oder aus
+P (Start): Pause und weiter
+M: Ton aus oder ein
+F11, Strg+Umschalt+F (rechte Schultertaste): Vollbild
+Eingabe (A, unten): bestätigen, Meldung beantworten
+Esc (B, rechts): Meldung schließen</translation>
+    </message>
 </context>
 </TS>

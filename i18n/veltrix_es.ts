@@ -154,5 +154,31 @@
         <source>Sound (M)</source>
         <translation>Sonido (M)</translation>
     </message>
+    <message>
+        <source>Keys, with the game pad&apos;s buttons in brackets:
+↑ ↓ (D-pad, stick, triggers): accelerate, brake
+← → (D-pad, stick): turn
+F1 (Guide): this help
+F2 (Back): new game
+F3 (Y, north): high scores
+F4 (X, west): Non Stop on or off
+P (Start): pause and resume
+M: sound off or on
+F11, Ctrl+Shift+F (right shoulder): full screen
+Enter (A, south): confirm, answer a message
+Esc (B, east): close a message</source>
+        <translation>Teclas, y entre paréntesis los botones del mando:
+↑ ↓ (cruceta, palanca, gatillos): acelerar, frenar
+← → (cruceta, palanca): girar
+F1 (Guide): esta ayuda
+F2 (Back): nuevo juego
+F3 (Y, arriba): récords
+F4 (X, izquierda): activar o quitar Sin fin
+P (Start): pausar y seguir
+M: quitar o poner el sonido
+F11, Ctrl+Mayús+F (hombro derecho): pantalla completa
+Intro (A, abajo): confirmar, responder a un mensaje
+Esc (B, derecha): cerrar un mensaje</translation>
+    </message>
 </context>
 </TS>

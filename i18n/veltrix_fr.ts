@@ -154,5 +154,31 @@
         <source>Sound (M)</source>
         <translation>Son (M)</translation>
     </message>
+    <message>
+        <source>Keys, with the game pad&apos;s buttons in brackets:
+↑ ↓ (D-pad, stick, triggers): accelerate, brake
+← → (D-pad, stick): turn
+F1 (Guide): this help
+F2 (Back): new game
+F3 (Y, north): high scores
+F4 (X, west): Non Stop on or off
+P (Start): pause and resume
+M: sound off or on
+F11, Ctrl+Shift+F (right shoulder): full screen
+Enter (A, south): confirm, answer a message
+Esc (B, east): close a message</source>
+        <translation>Touches, et entre parenthèses les boutons de la manette :
+↑ ↓ (croix, stick, gâchettes) : accélérer, freiner
+← → (croix, stick) : tourner
+F1 (Guide) : cette aide
+F2 (Back) : nouveau jeu
+F3 (Y, en haut) : meilleurs scores
+F4 (X, à gauche) : Sans fin activé ou non
+P (Start) : pause et reprise
+M : son coupé ou remis
+F11, Ctrl+Maj+F (bouton d&apos;épaule droit) : plein écran
+Entrée (A, en bas) : valider, répondre à un message
+Échap (B, à droite) : fermer un message</translation>
+    </message>
 </context>
 </TS>

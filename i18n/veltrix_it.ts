@@ -154,5 +154,31 @@
         <source>Sound (M)</source>
         <translation>Suono (M)</translation>
     </message>
+    <message>
+        <source>Keys, with the game pad&apos;s buttons in brackets:
+↑ ↓ (D-pad, stick, triggers): accelerate, brake
+← → (D-pad, stick): turn
+F1 (Guide): this help
+F2 (Back): new game
+F3 (Y, north): high scores
+F4 (X, west): Non Stop on or off
+P (Start): pause and resume
+M: sound off or on
+F11, Ctrl+Shift+F (right shoulder): full screen
+Enter (A, south): confirm, answer a message
+Esc (B, east): close a message</source>
+        <translation>Tasti, e tra parentesi i pulsanti del gamepad:
+↑ ↓ (croce, levetta, grilletti): accelerare, frenare
+← → (croce, levetta): sterzare
+F1 (Guide): questo aiuto
+F2 (Back): nuovo gioco
+F3 (Y, in alto): classifica
+F4 (X, a sinistra): attivare o togliere Senza fine
+P (Start): pausa e ripresa
+M: togliere o rimettere il suono
+F11, Ctrl+Maiusc+F (dorsale destro): schermo intero
+Invio (A, in basso): confermare, rispondere a un messaggio
+Esc (B, a destra): chiudere un messaggio</translation>
+    </message>
 </context>
 </TS>

@@ -154,5 +154,31 @@
         <source>Sound (M)</source>
         <translation>Geluid (M)</translation>
     </message>
+    <message>
+        <source>Keys, with the game pad&apos;s buttons in brackets:
+↑ ↓ (D-pad, stick, triggers): accelerate, brake
+← → (D-pad, stick): turn
+F1 (Guide): this help
+F2 (Back): new game
+F3 (Y, north): high scores
+F4 (X, west): Non Stop on or off
+P (Start): pause and resume
+M: sound off or on
+F11, Ctrl+Shift+F (right shoulder): full screen
+Enter (A, south): confirm, answer a message
+Esc (B, east): close a message</source>
+        <translation>Toetsen, en tussen haakjes de knoppen van de gamepad:
+↑ ↓ (kruistoets, stick, triggers): gas geven, remmen
+← → (kruistoets, stick): sturen
+F1 (Guide): deze hulp
+F2 (Back): nieuw spel
+F3 (Y, boven): topscores
+F4 (X, links): Non-stop aan of uit
+P (Start): pauzeren en verder
+M: geluid uit of aan
+F11, Ctrl+Shift+F (rechterschouderknop): volledig scherm
+Enter (A, onder): bevestigen, een melding beantwoorden
+Esc (B, rechts): een melding sluiten</translation>
+    </message>
 </context>
 </TS>

@@ -154,5 +154,31 @@
         <source>Sound (M)</source>
         <translation>Dźwięk (M)</translation>
     </message>
+    <message>
+        <source>Keys, with the game pad&apos;s buttons in brackets:
+↑ ↓ (D-pad, stick, triggers): accelerate, brake
+← → (D-pad, stick): turn
+F1 (Guide): this help
+F2 (Back): new game
+F3 (Y, north): high scores
+F4 (X, west): Non Stop on or off
+P (Start): pause and resume
+M: sound off or on
+F11, Ctrl+Shift+F (right shoulder): full screen
+Enter (A, south): confirm, answer a message
+Esc (B, east): close a message</source>
+        <translation>Klawisze, a w nawiasach przyciski pada:
+↑ ↓ (krzyżak, gałka, spusty): gaz, hamulec
+← → (krzyżak, gałka): skręt
+F1 (Guide): ta pomoc
+F2 (Back): nowa gra
+F3 (Y, górny): najlepsze wyniki
+F4 (X, lewy): tryb Bez przerwy wł./wył.
+P (Start): pauza i wznowienie
+M: dźwięk wył./wł.
+F11, Ctrl+Shift+F (prawy bumper): pełny ekran
+Enter (A, dolny): zatwierdzenie, odpowiedź na komunikat
+Esc (B, prawy): zamknięcie komunikatu</translation>
+    </message>
 </context>
 </TS>

@@ -154,5 +154,31 @@
         <source>Sound (M)</source>
         <translation>Som (M)</translation>
     </message>
+    <message>
+        <source>Keys, with the game pad&apos;s buttons in brackets:
+↑ ↓ (D-pad, stick, triggers): accelerate, brake
+← → (D-pad, stick): turn
+F1 (Guide): this help
+F2 (Back): new game
+F3 (Y, north): high scores
+F4 (X, west): Non Stop on or off
+P (Start): pause and resume
+M: sound off or on
+F11, Ctrl+Shift+F (right shoulder): full screen
+Enter (A, south): confirm, answer a message
+Esc (B, east): close a message</source>
+        <translation>Teclas, e entre parênteses os botões do controle:
+↑ ↓ (direcional, alavanca, gatilhos): acelerar, frear
+← → (direcional, alavanca): virar
+F1 (Guide): esta ajuda
+F2 (Back): novo jogo
+F3 (Y, em cima): recordes
+F4 (X, à esquerda): ligar ou desligar Sem parar
+P (Start): pausar e continuar
+M: desligar ou ligar o som
+F11, Ctrl+Shift+F (botão superior direito): tela cheia
+Enter (A, embaixo): confirmar, responder a mensagem
+Esc (B, à direita): fechar uma mensagem</translation>
+    </message>
 </context>
 </TS>

@@ -154,5 +154,31 @@
         <source>Sound (M)</source>
         <translation>Звук (M)</translation>
     </message>
+    <message>
+        <source>Keys, with the game pad&apos;s buttons in brackets:
+↑ ↓ (D-pad, stick, triggers): accelerate, brake
+← → (D-pad, stick): turn
+F1 (Guide): this help
+F2 (Back): new game
+F3 (Y, north): high scores
+F4 (X, west): Non Stop on or off
+P (Start): pause and resume
+M: sound off or on
+F11, Ctrl+Shift+F (right shoulder): full screen
+Enter (A, south): confirm, answer a message
+Esc (B, east): close a message</source>
+        <translation>Клавиши, в скобках — кнопки геймпада:
+↑ ↓ (крестовина, стик, курки): газ, тормоз
+← → (крестовина, стик): поворот
+F1 (Guide): эта справка
+F2 (Back): новая игра
+F3 (Y, верхняя): рекорды
+F4 (X, левая): режим «Без конца» вкл./выкл.
+P (Start): пауза и продолжение
+M: звук выкл./вкл.
+F11, Ctrl+Shift+F (правый бампер): полный экран
+Enter (A, нижняя): подтвердить, ответ на сообщение
+Esc (B, правая): закрыть сообщение</translation>
+    </message>
 </context>
 </TS>

@@ -3,9 +3,11 @@
 
 #include <QEvent>
 #include <QKeyEvent>
+#include <QShortcut>
 
 #include "draw/display.h"
 #include "high/frmhigh.h"
+#include "mainwin/help_text.h"
 #include "mainwin/pad_rumble.h"
 #include "mainwin/layout.h"
 #include "platform/app_title.h"
@@ -81,10 +83,22 @@ TFrmmain::TFrmmain(const std::string& padLibrary, const std::string& soundLibrar
             [this] { guarded(this, [this] { SpeedButton1Click(); }); });
     connect(btnsound, &QPushButton::clicked, this,
             [this] { guarded(this, [this] { btnsoundClick(); }); });
+    addLetterKey(Qt::Key_P, [this] { pause1(PauseMode::toggle); });
+    addLetterKey(Qt::Key_M, [this] { btnsoundClick(); });
 
     state().best = 0;
     state().nonstop = false;
     fullScreen_ = new FullScreen(*this);
+}
+
+void TFrmmain::addLetterKey(Qt::Key letter, const std::function<void()>& command) {
+    // Qt's shortcut matching finds the letter by the key that types it in the layout in use, or,
+    // where that layout's letter is not Latin, in the first Latin layout configured beside it.
+    for (const Qt::KeyboardModifier modifier : {Qt::NoModifier, Qt::ShiftModifier}) {
+        auto* shortcut = new QShortcut(QKeySequence(letter | modifier), this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, [this, command] { guarded(this, command); });
+    }
 }
 
 std::string TFrmmain::tableName() const {
@@ -112,6 +126,11 @@ void TFrmmain::btnnonstopClick() {
     lblnonstop->setText(s.nonstop ? tr("Non Stop") : tr("Normal"));
     lblnonstop->adjustSize();
     newgame();
+}
+
+void TFrmmain::showHelp() {
+    pause1(PauseMode::stop);
+    ShowMessage(this, tr(helpText));
 }
 
 void TFrmmain::SpeedButton1Click() { pause1(PauseMode::toggle); }
@@ -159,6 +178,7 @@ void TFrmmain::FormKeyDown(int key) {
         return;
     }
     switch (key) {
+    case Qt::Key_F1: showHelp(); break;
     case Qt::Key_F2: newgame(); break;
     case Qt::Key_F3: btnhighClick(); break;
     case Qt::Key_F4: btnnonstopClick(); break;
@@ -168,6 +188,8 @@ void TFrmmain::FormKeyDown(int key) {
 
 void TFrmmain::FormKeyUp(int key, bool autoRepeat) { keys_.release(key, autoRepeat); }
 
+// The letter keys typed on the keyboard reach their shortcuts first; what comes here is a letter
+// key that never went through the keyboard's layouts, such as the pad's Start.
 void TFrmmain::FormKeyPress(QChar character) {
     if (character.toLower() == QChar('p')) {
         pause1(PauseMode::toggle);
@@ -205,6 +227,14 @@ void TFrmmain::changeEvent(QEvent* event) {
 }
 
 bool TFrmmain::event(QEvent* event) {
+    // A letter key that types no character is no command: the window takes it from the shortcuts.
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->text().isEmpty() && key->key() >= Qt::Key_A && key->key() <= Qt::Key_Z) {
+            event->accept();
+            return true;
+        }
+    }
     // A modal box or dialog now takes the keyboard.
     if (event->type() == QEvent::WindowBlocked) {
         keys_.releaseKeys();

@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <functional>
 #include <string>
 
 #include "game/game.h"
@@ -53,6 +54,8 @@ public:
     void btnsoundClick();
     // A stopped tick shows the pause banner.
     void pause1(PauseMode mode);
+    // F1 and the pad's Guide: the keys and the pad's buttons, with the game paused.
+    void showHelp();
 
     void FormKeyDown(int key);
     void FormKeyUp(int key, bool autoRepeat);
@@ -100,6 +103,8 @@ private:
     void padControl(int arrowKey, bool held) override;
     void padKeyPressed(int key) override;
 
+    // The letter key, with Shift or without, runs the command, whatever the keyboard's layout.
+    void addLetterKey(Qt::Key letter, const std::function<void()>& command);
     void Dojob();
     // What the arena shows now: the game, and the banner over it while a game is paused. Every
     // painting of the arena goes through it, whoever asks.

@@ -21,6 +21,7 @@ struct ButtonKey {
 };
 constexpr ButtonKey buttonKeys[] = {
     {SDL_CONTROLLER_BUTTON_START, Qt::Key_P},
+    {SDL_CONTROLLER_BUTTON_GUIDE, Qt::Key_F1},  // the logo button, where the pad has one
     {SDL_CONTROLLER_BUTTON_BACK, Qt::Key_F2},
     {SDL_CONTROLLER_BUTTON_Y, Qt::Key_F3},  // north
     {SDL_CONTROLLER_BUTTON_X, Qt::Key_F4},  // west

@@ -2,6 +2,8 @@
 #include "platform/modal_message.h"
 
 #include <QCoreApplication>
+#include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -18,15 +20,64 @@ class CentredBox : public QMessageBox {
 public:
     using QMessageBox::QMessageBox;
 
+    // The zoom of the window that opens the box, which the box is shown at.
+    void setZoom(const Zoom& zoom) {
+        zoom_ = zoom;
+        zoomLaidOutWindow(this, zoom);
+    }
+
 protected:
+    bool event(QEvent* event) override {
+        // QMessageBox wraps the text again on every layout request; lines kept whole stay so.
+        if (event->type() == QEvent::LayoutRequest && linesKeptWhole_) {
+            return QDialog::event(event);
+        }
+        const bool handled = QMessageBox::event(event);
+        if (event->type() == QEvent::LayoutRequest && isVisible()) {
+            keepLinesWhole();
+        }
+        return handled;
+    }
+
+    // A font change wraps it again too, as when the box comes up on a screen of another ratio.
+    void changeEvent(QEvent* event) override {
+        QMessageBox::changeEvent(event);
+        if (isVisible()) {
+            keepLinesWhole();
+        }
+    }
+
     void showEvent(QShowEvent* event) override {
         QMessageBox::showEvent(event);  // settles the box's size and places it over its owner
         if (!event->spontaneous()) {
+            keepLinesWhole();
             moveToScreenCentre();
         }
     }
 
 private:
+    // Qt wraps a text wider than 500 pixels whatever its font, so zoomed in full screen even a
+    // short notice would break its lines. Zoomed, they stay whole while the box fits the screen.
+    void keepLinesWhole() {
+        auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        const QScreen* screen = this->screen();
+        if (zoom_.factor == 1 || label == nullptr || !label->wordWrap() || screen == nullptr) {
+            return;
+        }
+        label->setWordWrap(false);
+        layout()->activate();
+        const QSize whole = layout()->totalMinimumSize();
+        if (whole.width() <= screen->availableGeometry().width()) {
+            linesKeptWhole_ = true;
+            setFixedSize(whole);
+        } else {
+            label->setWordWrap(true);
+        }
+    }
+
+    Zoom zoom_;
+    bool linesKeptWhole_ = false;
+
     void moveToScreenCentre() {
         const QWidget* owner = parentWidget();
         const QScreen* screen = owner != nullptr ? owner->screen() : this->screen();
@@ -61,7 +112,7 @@ void showModalBox(QWidget* parent, QMessageBox::Icon icon, const QString& text) 
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
     box.setWindowModality(Qt::ApplicationModal);  // blocks every window of the game
-    zoomLaidOutWindow(&box, zoomOf(parent));  // as large as the full-screen window opening it
+    box.setZoom(zoomOf(parent));  // as large as the full-screen window opening it
     box.exec();
 }
 

@@ -29,6 +29,7 @@
 #include "high/score_file_error.h"
 #include "mainwin/data_folder.h"
 #include "mainwin/frmmain.h"
+#include "mainwin/help_text.h"
 #include "platform/error_report.h"
 #include "platform/fonts.h"
 #include "platform/player_language.h"
@@ -364,33 +365,54 @@ TEST_P(TranslatedWindowsTest, TheDialogViewingAndEnteringIsInTheLanguage) {
     EXPECT_EQ(script.seenBoxes()[1].text, tr("TFrmhigh", "highscore not added"));
 }
 
+// What a notice showed, and whether it fitted: its OK button's caption fits the button, the
+// label that shows the text is wide enough for its widest line, and the box lies on the screen.
+struct SeenNotice {
+    QString text;
+    QString ok;
+    bool fits = false;
+};
+
+void lookAtNotice(QWidget* modal, std::vector<SeenNotice>& seen) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    ASSERT_NE(box, nullptr);
+    SeenNotice s{box->text(), box->buttons().front()->text(), true};
+    QPushButton* ok = qobject_cast<QPushButton*>(box->buttons().front());
+    ASSERT_NE(ok, nullptr);
+    expectCaptionFits(ok);
+    for (QLabel* label : box->findChildren<QLabel*>()) {
+        if (label->text() == box->text()) {
+            s.fits = label->width() >= widestLine(label->font(), label->text());
+        }
+    }
+    s.fits = s.fits && box->screen()->availableGeometry().contains(box->frameGeometry());
+    seen.push_back(s);
+    QTest::keyClick(modal, Qt::Key_Return);
+}
+
+TEST_P(TranslatedGameTest, TheHelpIsInTheLanguageNamesEveryKeyAndFitsItsBox) {
+    std::vector<SeenNotice> seen;
+    script.then([&](QWidget* modal) { lookAtNotice(modal, seen); });
+    QTest::keyClick(&*window, Qt::Key_F1);
+    ASSERT_TRUE(waitUntil([&] { return script.finished() && !QApplication::activeModalWidget(); }));
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].text, tr("TFrmmain", helpText));
+    EXPECT_TRUE(seen[0].fits) << seen[0].text.toStdString();
+    // The keys and buttons keep their names in every language, each on its own line.
+    const QStringList lines = seen[0].text.split(QChar('\n'));
+    const QStringList names{"↑ ↓ (", "← → (", "F1 (Guide)", "F2 (Back)", "F3 (Y, ", "F4 (X, ",
+                            "P (Start)", "M", "F11, ", " (A, ", " (B, "};
+    ASSERT_EQ(lines.size(), names.size() + 1);
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        EXPECT_TRUE(lines[i + 1].contains(names[i])) << lines[i + 1].toStdString();
+    }
+}
+
 // A notice and the error reports of the score files, with their OK button, in the language.
 TEST_P(TranslatedWindowsTest, TheMessagesAndErrorReportsAreInTheLanguageAndFitTheirBox) {
-    struct Seen {
-        QString text;
-        QString ok;
-        bool fits = false;
-    };
-    std::vector<Seen> seen;
+    std::vector<SeenNotice> seen;
     ModalScript script;
-    const auto look = [&](QWidget* modal) {
-        auto* box = qobject_cast<QMessageBox*>(modal);
-        ASSERT_NE(box, nullptr);
-        Seen s{box->text(), box->buttons().front()->text(), true};
-        QPushButton* ok = qobject_cast<QPushButton*>(box->buttons().front());
-        ASSERT_NE(ok, nullptr);
-        expectCaptionFits(ok);
-        // The label that shows the text is wide enough for its widest line, and the box lies
-        // on the screen.
-        for (QLabel* label : box->findChildren<QLabel*>()) {
-            if (label->text() == box->text()) {
-                s.fits = label->width() >= widestLine(label->font(), label->text());
-            }
-        }
-        s.fits = s.fits && box->screen()->availableGeometry().contains(box->frameGeometry());
-        seen.push_back(s);
-        QTest::keyClick(modal, Qt::Key_Return);
-    };
+    const auto look = [&](QWidget* modal) { lookAtNotice(modal, seen); };
     script.then(look).then(look).then(look).then(look);
     ShowMessage(nullptr, QCoreApplication::translate("TFrmhigh", "you have a high score"));
     guarded(nullptr, [] { throw ScoreFileError(ScoreFileError::readBeyondEnd); });

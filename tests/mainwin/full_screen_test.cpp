@@ -29,6 +29,7 @@
 #include "draw/display.h"
 #include "draw/qt_canvas.h"
 #include "mainwin/game_windows.h"
+#include "mainwin/help_text.h"
 #include "mainwin/layout.h"
 #include "platform/player_language.h"
 #include "platform/player_text.h"
@@ -494,6 +495,34 @@ TEST_P(FullScreenOnScreen, EveryLanguageFitsAtTheZoom) {
         EXPECT_LT(w.lblnonstop->geometry().right(), w.SpeedButton1->x());
         const QRect content(w.fullScreen().origin(), zoom.size(mainWindowContent));
         EXPECT_TRUE(content.contains(w.lblhigh->geometry())) << "the best's label is cut";
+
+        // The help, the longest notice: zoomed, every line whole, the box on the screen.
+        ModalScript script;
+        int helpFont = 0;
+        int labelRoom = 0;
+        int widestLine = 0;
+        QRect helpBox;
+        script.then([&](QWidget* modal) {
+            helpFont = QFontInfo(modal->font()).pixelSize();
+            helpBox = modal->frameGeometry();
+            for (QLabel* label : modal->findChildren<QLabel*>()) {
+                if (label->text() == QCoreApplication::translate("TFrmmain", helpText)) {
+                    labelRoom = label->width();
+                    for (const QString& line : label->text().split(QChar('\n'))) {
+                        widestLine = std::max(widestLine,
+                                              QFontMetrics(label->font()).horizontalAdvance(line));
+                    }
+                }
+            }
+            ModalScript::answer(modal);
+        });
+        QTest::keyClick(&w, Qt::Key_F1);
+        ASSERT_TRUE(waitUntil([&] { return script.finished() && !QApplication::activeModalWidget(); }));
+        EXPECT_EQ(helpFont, zoom.at(QFontInfo(QApplication::font()).pixelSize()));
+        EXPECT_GT(widestLine, 0) << "the help's text was shown";
+        EXPECT_GE(labelRoom, widestLine) << "a line of the help wraps";
+        EXPECT_TRUE(screen->availableGeometry().contains(helpBox))
+            << helpBox.width() << "x" << helpBox.height();
     }
     useLanguage("");
 }

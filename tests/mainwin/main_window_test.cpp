@@ -11,6 +11,7 @@
 
 #include "high/frmhigh.h"
 #include "mainwin/frmmain.h"
+#include "mainwin/help_text.h"
 #include "tests/support/modal_script.h"
 #include "tests/support/scratch_dir.h"
 #include "tests/support/wait.h"
@@ -139,6 +140,36 @@ TEST_F(MainWindowTest, PTogglesPauseAndTheBannerShowsWhilePaused) {
 
     QTest::mouseClick(Frmmain.SpeedButton1, Qt::LeftButton);
     EXPECT_FALSE(Frmmain.Tmrgo->isActive());
+}
+
+TEST_F(MainWindowTest, F1ShowsTheHelpWithTheGamePausedAndEnterOrEscLeavesItPaused) {
+    const struct {
+        bool inAGame;
+        Qt::Key closer;
+    } cases[] = {{false, Qt::Key_Return}, {true, Qt::Key_Return}, {true, Qt::Key_Escape}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.inAGame ? "in a game" : "before the first game");
+        if (c.inAGame) {
+            key(Qt::Key_F2);
+            ASSERT_TRUE(Frmmain.Tmrgo->isActive());
+        }
+        ModalScript script;
+        bool stoppedWhileShown = false;
+        script.then([&](QWidget* modal) {
+            script.record(modal);
+            stoppedWhileShown = !Frmmain.Tmrgo->isActive();
+            QTest::keyClick(modal, c.closer);
+        });
+        key(Qt::Key_F1);
+        ASSERT_TRUE(waitUntil([&] { return script.finished() && !QApplication::activeModalWidget(); }));
+        ASSERT_EQ(script.seenBoxes().size(), 1u);
+        EXPECT_EQ(script.seenBoxes()[0].title, "Veltrix");
+        EXPECT_EQ(script.seenBoxes()[0].text, helpText);
+        EXPECT_TRUE(stoppedWhileShown);
+        QTest::qWait(Frmmain.Tmrgo->interval() * 2);
+        EXPECT_FALSE(Frmmain.Tmrgo->isActive()) << "the game stays paused";
+        EXPECT_EQ(Frmmain.state().lives, c.inAGame ? 3 : 0);
+    }
 }
 
 TEST_F(MainWindowTest, F4SwitchesNonStopAndStartsANewGameEachTime) {

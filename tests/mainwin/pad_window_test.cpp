@@ -14,6 +14,7 @@
 
 #include "high/frmhigh.h"
 #include "mainwin/frmmain.h"
+#include "mainwin/help_text.h"
 #include "tests/platform/virtual_pad.h"
 #include "tests/support/modal_script.h"
 #include "tests/support/scratch_dir.h"
@@ -205,6 +206,23 @@ TEST_F(PadWindowTest, NorthViewsTheTableWhereEastDoesNothingAndSouthCloses) {
     EXPECT_TRUE(backIgnored);
     EXPECT_TRUE(closedBySouth);
     EXPECT_FALSE(Frmmain.Tmrgo->isActive());  // the view leaves the game paused
+}
+
+TEST_F(PadWindowTest, GuideShowsTheHelpWithTheGamePausedAndSouthClosesIt) {
+    QTest::keyClick(&Frmmain, Qt::Key_F2);
+    ModalScript script;
+    bool closedBySouth = false;
+    script.then([&](QWidget* modal) {
+        script.record(modal);
+        ASSERT_TRUE(pad->click(SDL_CONTROLLER_BUTTON_A));  // Enter
+        closedBySouth = waitUntil([&] { return !modal->isVisible(); });
+    });
+    ASSERT_TRUE(pad->click(SDL_CONTROLLER_BUTTON_GUIDE));
+    ASSERT_TRUE(waitUntil([&] { return script.finished() && !QApplication::activeModalWidget(); }));
+    ASSERT_EQ(script.seenBoxes().size(), 1u);
+    EXPECT_EQ(script.seenBoxes()[0].text, helpText);
+    EXPECT_TRUE(closedBySouth);
+    EXPECT_FALSE(Frmmain.Tmrgo->isActive());  // the help leaves the game paused
 }
 
 TEST_F(PadWindowTest, AGameOverPlayedWithThePadAloneKeepsTheOfferedName) {

@@ -143,7 +143,7 @@ TEST_F(GamepadsTest, EveryButtonThatStandsForAKeyByPosition) {
         {SDL_CONTROLLER_BUTTON_Y, Qt::Key_F3},         {SDL_CONTROLLER_BUTTON_X, Qt::Key_F4},
         {SDL_CONTROLLER_BUTTON_A, Qt::Key_Return},     {SDL_CONTROLLER_BUTTON_B, Qt::Key_Escape},
         {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, Qt::Key_F11},
-        {SDL_CONTROLLER_BUTTON_GUIDE, 0},              {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, 0},
+        {SDL_CONTROLLER_BUTTON_GUIDE, Qt::Key_F1},     {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, 0},
         {SDL_CONTROLLER_BUTTON_RIGHTSTICK, 0},
     };
     for (const auto& b : buttons) {
