@@ -11,12 +11,17 @@ set(CPACK_PACKAGE_DESCRIPTION [[Veltrix is a single-player arcade game. You stee
 a yellow arena while computer cars cross it from all four edges; every car
 that leaves the arena earns points, touching one costs a life. Kick the ball
 into the target ring's centre to win a life and bonus points. Two high-score
-tables are kept, one for the normal game and one for Non Stop mode.]])
+tables are kept, one for the normal game and one for Non Stop mode.
+.
+It plays sounds, rumbles game pads, zooms to full screen and speaks eight
+languages besides English.]])
 
 # The package installs where the build was configured to install, so its menu entry's full path
 # to the binary holds.
 set(CPACK_PACKAGING_INSTALL_PREFIX "${CMAKE_INSTALL_PREFIX}")
 set(CPACK_STRIP_FILES ON)
+set(CPACK_VELTRIX_OBJCOPY "${CMAKE_OBJCOPY}")
+set(CPACK_PRE_BUILD_SCRIPTS "${CMAKE_CURRENT_LIST_DIR}/debian_strip_comment.cmake")
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
   OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 

@@ -15,3 +15,8 @@ as_root() {
     sudo "$@"
   fi
 }
+
+# Builds and tests use every core the machine has, unless told otherwise; the tests that need a
+# server, a fixed name or the whole screen to themselves say so to ctest (RESOURCE_LOCK).
+export CMAKE_BUILD_PARALLEL_LEVEL="${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
+export CTEST_PARALLEL_LEVEL="${CTEST_PARALLEL_LEVEL:-$(nproc)}"

@@ -1,11 +1,17 @@
 # The menu entry and the metainfo carry every language of po/LINGUAS: the entry's Name,
 # GenericName, Comment and Keywords, the metainfo's name, summary, each paragraph of the
-# description and the screenshot's caption.
+# description and each screenshot's caption.
 #   cmake -DLINGUAS=... -DDESKTOP=... -DMETAINFO=... -P this
 file(STRINGS "${LINGUAS}" lines REGEX "^[^#]")
 file(READ "${DESKTOP}" desktop)
 file(READ "${METAINFO}" metainfo)
-string(REGEX MATCHALL "<p>" paragraphs "${metainfo}")
+# The release notes stay as written: only what comes before them counts.
+string(FIND "${metainfo}" "<releases>" releases)
+string(SUBSTRING "${metainfo}" 0 ${releases} listing)
+foreach(element IN ITEMS p caption)
+  string(REGEX MATCHALL "<${element}>" english "${listing}")
+  list(LENGTH english ${element}_count)
+endforeach()
 set(missing "")
 foreach(language IN LISTS lines)
   string(STRIP "${language}" language)
@@ -14,17 +20,19 @@ foreach(language IN LISTS lines)
       string(APPEND missing "  desktop entry: ${key}[${language}]\n")
     endif()
   endforeach()
-  foreach(element IN ITEMS name summary caption)
+  foreach(element IN ITEMS name summary)
     if(NOT metainfo MATCHES "<${element} xml:lang=\"${language}\">[^<]+</${element}>")
       string(APPEND missing "  metainfo: <${element} xml:lang=\"${language}\">\n")
     endif()
   endforeach()
-  # Every paragraph but the release note's, which stays as written.
-  string(REGEX MATCHALL "<p xml:lang=\"${language}\">" translated "${metainfo}")
-  list(LENGTH translated count)
-  if(count LESS 4)
-    string(APPEND missing "  metainfo: ${count} of the description's 4 paragraphs in ${language}\n")
-  endif()
+  foreach(element IN ITEMS p caption)
+    string(REGEX MATCHALL "<${element} xml:lang=\"${language}\">" translated "${listing}")
+    list(LENGTH translated count)
+    if(count LESS ${${element}_count})
+      string(APPEND missing
+        "  metainfo: ${count} of ${${element}_count} <${element}> in ${language}\n")
+    endif()
+  endforeach()
 endforeach()
 if(missing)
   message(FATAL_ERROR "Translations missing:\n${missing}")

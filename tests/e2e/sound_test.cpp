@@ -5,6 +5,8 @@
 // no device or server at all.
 #include <gtest/gtest.h>
 
+#include <QImage>
+
 #include <X11/keysym.h>
 
 #include <chrono>
@@ -13,6 +15,7 @@
 #include <iterator>
 #include <thread>
 
+#include "tests/e2e/arena_pixels.h"
 #include "tests/e2e/play_checks.h"
 #include "tests/e2e/progress.h"
 #include "tests/e2e/pulse_session.h"
@@ -205,6 +208,10 @@ TEST(SilentGameTest, WithoutASoundDeviceOrServerTheGamePlaysAndSaysNothing) {
             x.tap(XK_p);
             std::this_thread::sleep_for(1300ms);  // past the mixer's close, then a try to open
             x.tap(XK_p);
+            // The banner stays until the next tick paints over it, later on a busy machine.
+            waitForFrame([&] { return x.grab(*mainWindow); },
+                         [](const QImage& f) { return bannerInkPixels(f) < bannerInkThreshold; },
+                         3s);
             expectPauseBannerToggles([&] { return x.grab(*mainWindow); }, [&] { x.tap(XK_p); });
             EXPECT_TRUE(game.running()) << c.why;
             int shown = 0;

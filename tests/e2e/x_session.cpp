@@ -177,24 +177,72 @@ bool XSession::waitUntilGone(Window window, std::chrono::milliseconds timeout) {
     return waitUntilNotShown([this] { return shownWindows(); }, window, timeout);
 }
 
+namespace {
+
+// The rectangle of `window`'s pixels at (x, y), as a picture.
+QImage grabArea(Display* display, Window window, int x, int y, int width, int height) {
+    XImage* ximage = XGetImage(display, window, x, y, static_cast<unsigned>(width),
+                               static_cast<unsigned>(height), AllPlanes, ZPixmap);
+    if (ximage == nullptr) {
+        return {};
+    }
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int row = 0; row < height; ++row) {
+        for (int column = 0; column < width; ++column) {
+            image.setPixel(column, row,
+                           static_cast<QRgb>(XGetPixel(ximage, column, row)) | 0xFF000000u);
+        }
+    }
+    XDestroyImage(ximage);
+    return image;
+}
+
+}  // namespace
+
 QImage XSession::grab(Window window) {
     XWindowAttributes attributes;
     if (XGetWindowAttributes(display_, window, &attributes) == 0) {
         return {};
     }
-    XImage* ximage = XGetImage(display_, window, 0, 0, static_cast<unsigned>(attributes.width),
-                               static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
-    if (ximage == nullptr) {
+    return grabArea(display_, window, 0, 0, attributes.width, attributes.height);
+}
+
+QRect XSession::frameGeometry(Window window) {
+    // The frame is the window's ancestor that is a child of the root.
+    const Window rootWindow = DefaultRootWindow(display_);
+    Window topLevel = window;
+    for (;;) {
+        Window root = 0;
+        Window parent = 0;
+        Window* children = nullptr;
+        unsigned int count = 0;
+        if (XQueryTree(display_, topLevel, &root, &parent, &children, &count) == 0) {
+            return {};
+        }
+        if (children != nullptr) {
+            XFree(children);
+        }
+        if (parent == rootWindow || parent == 0) {
+            break;
+        }
+        topLevel = parent;
+    }
+    XWindowAttributes attributes;
+    if (XGetWindowAttributes(display_, topLevel, &attributes) == 0) {
         return {};
     }
-    QImage image(attributes.width, attributes.height, QImage::Format_RGB32);
-    for (int y = 0; y < attributes.height; ++y) {
-        for (int x = 0; x < attributes.width; ++x) {
-            image.setPixel(x, y, static_cast<QRgb>(XGetPixel(ximage, x, y)) | 0xFF000000u);
-        }
+    return {attributes.x, attributes.y, attributes.width + 2 * attributes.border_width,
+            attributes.height + 2 * attributes.border_width};
+}
+
+QImage XSession::grabFramed(Window window) {
+    // Read off the root, so that the frame and the window come as the screen composes them.
+    const QRect frame = frameGeometry(window);
+    if (frame.isEmpty()) {
+        return {};
     }
-    XDestroyImage(ximage);
-    return image;
+    return grabArea(display_, DefaultRootWindow(display_), frame.x(), frame.y(), frame.width(),
+                    frame.height());
 }
 
 void XSession::focus(Window window) {

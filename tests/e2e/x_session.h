@@ -33,6 +33,9 @@ public:
     bool startWindowManager();
     // The window's client area on the screen.
     QRect geometry(Window window);
+    // The window manager's frame around the window on the screen, or the window's own area when
+    // nothing frames it.
+    QRect frameGeometry(Window window);
 
     // The top-level windows that are shown, with their titles.
     struct Shown {
@@ -48,6 +51,8 @@ public:
     bool waitUntilGone(Window window, std::chrono::milliseconds timeout);
 
     QImage grab(Window window);
+    // The screen's pixels in the window's frame.
+    QImage grabFramed(Window window);
     void focus(Window window);
     void keyDown(unsigned long keysym);
     void keyUp(unsigned long keysym);
