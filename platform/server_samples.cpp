@@ -24,6 +24,8 @@ std::optional<WavSound> wavOf(Cue cue) {
     return readWav(sound.data(), static_cast<std::size_t>(sound.size()));
 }
 
+const std::string restoreKey = std::string("sink-input-by-application-id:") + gameDesktopId;
+
 // How many of the sounds playing now are remembered, to be silenced at once by M.
 constexpr std::size_t rememberedStreams = 32;
 
@@ -144,6 +146,9 @@ void ServerSamples::play(Cue cue) {
         pa_proplist* props = pa_.proplist_new();
         pa_.proplist_sets(props, PA_PROP_MEDIA_NAME, cueName(cue));
         pa_.proplist_sets(props, PA_PROP_EVENT_ID, sampleName(cue).c_str());
+        // PulseAudio gives every sample of its cache the role "event", and its stream-restore
+        // keys a volume by the role first: the key is named here as it would be without one.
+        pa_.proplist_sets(props, "module-stream-restore.id", restoreKey.c_str());
         // No volume of ours: the one the server keeps for Veltrix applies.
         pa_operation* op = pa_.context_play_sample_with_proplist(
             context_, sampleName(cue).c_str(), nullptr, PA_VOLUME_INVALID, props,

@@ -95,8 +95,12 @@ bool PulseSession::start() {
     }
     // The session bus first, for WirePlumber; then the graph, its session manager, and the
     // PulseAudio protocol the game and the tools speak.
+    // A server killed leaves its sockets behind.
     const fs::path bus = folder_ / "run" / "bus";
-    fs::remove(bus);
+    for (const char* left : {"bus", "pipewire-0", "pipewire-0.lock"}) {
+        std::error_code ignored;
+        fs::remove(folder_ / "run" / left, ignored);
+    }
     startProcess({"dbus-daemon", "--session", "--nofork", "--nopidfile", "--nosyslog",
                   "--address=unix:path=" + bus.string()});
     for (int i = 0; i < 100 && !fs::exists(bus); ++i) {
@@ -267,7 +271,9 @@ std::vector<std::size_t> onsets(const std::vector<double>& recording, int gapMs)
 double likeness(const std::vector<double>& recording, std::size_t at,
                 const std::vector<double>& sound) {
     double best = 0;
-    const int reach = PulseSession::rate / 1000 * 3;
+    // A sound the server starts at once may begin in the part of the sink's buffer it writes
+    // over, which its monitor never sees: the first few milliseconds may be missing.
+    const int reach = PulseSession::rate / 1000 * 30;
     for (int shift = -reach; shift <= reach; ++shift) {
         double dot = 0, rr = 0, ss = 0;
         for (std::size_t i = 0; i < sound.size(); ++i) {

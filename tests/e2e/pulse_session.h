@@ -74,8 +74,8 @@ std::vector<double> soundAtSinkRate(const std::filesystem::path& wav);
 // at least `gapMs` of silence.
 std::vector<std::size_t> onsets(const std::vector<double>& recording, int gapMs = 60);
 
-// How alike the recording from `at` is to a sound (1 is the same shape, volume aside), searched a
-// few milliseconds either way.
+// How alike the recording from `at` is to a sound (1 is the same shape, volume aside), searched
+// up to 30 ms either way.
 double likeness(const std::vector<double>& recording, std::size_t at,
                 const std::vector<double>& sound);
 
