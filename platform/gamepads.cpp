@@ -95,8 +95,8 @@ void Gamepads::pollBeforeTick() {
 }
 
 void Gamepads::poll() {
-    // The sound's thread may be in SDL, opening a device: this look is skipped, not waited for.
-    const std::unique_lock lock(sdlLock(), std::try_to_lock);
+    // The sound's thread may be in SDL, opening a device: past a short wait this look is skipped.
+    const std::unique_lock lock(sdlLock(), sdlLockWait);
     if (!lock) {
         return;
     }
@@ -123,7 +123,7 @@ void Gamepads::poll() {
 }
 
 void Gamepads::activationChanged() {
-    const std::unique_lock lock(sdlLock(), std::try_to_lock);
+    const std::unique_lock lock(sdlLock(), sdlLockWait);
     if (!lock) {
         return;  // the next look reports it
     }

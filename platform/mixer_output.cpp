@@ -36,27 +36,34 @@ MixerOutput::~MixerOutput() {
 }
 
 bool MixerOutput::open() {
-    const std::lock_guard lock(sdlLock());
     if (open_) {
         return true;
     }
-    if (mix_.InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        return false;
+    // The lock is taken for each step, so that the pads wait for one step at most.
+    {
+        const std::lock_guard lock(sdlLock());
+        if (mix_.InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            return false;
+        }
     }
-    // The device takes what the mixer asks for and converts it itself, so the sounds loaded at the
-    // first open suit every later one.
-    if (mix_.OpenAudioDevice(frequency, AUDIO_S16SYS, 2, bufferFrames, nullptr, 0) != 0) {
-        mix_.QuitSubSystem(SDL_INIT_AUDIO);
-        return false;
+    {
+        const std::lock_guard lock(sdlLock());
+        // The device takes what the mixer asks for and converts it itself, so the sounds loaded
+        // at the first open suit every later one.
+        if (mix_.OpenAudioDevice(frequency, AUDIO_S16SYS, 2, bufferFrames, nullptr, 0) != 0) {
+            mix_.QuitSubSystem(SDL_INIT_AUDIO);
+            return false;
+        }
+        open_ = true;
+        mix_.AllocateChannels(channels);
     }
-    open_ = true;
-    mix_.AllocateChannels(channels);
     for (const CueSound& row : cueSounds) {
         Mix_Chunk*& chunk = chunks_[static_cast<std::size_t>(row.cue)];
         if (chunk != nullptr) {
             continue;
         }
         const QResource sound = soundOf(row.cue);
+        const std::lock_guard lock(sdlLock());
         SDL_RWops* bytes = mix_.RWFromConstMem(sound.data(), static_cast<int>(sound.size()));
         chunk = bytes != nullptr ? mix_.LoadWAV_RW(bytes, 1) : nullptr;
         if (chunk == nullptr) {
