@@ -29,10 +29,10 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The libraries come from the binary itself; the fonts, Qt's X11 and Wayland platform plugins,
-# SDL 2 (the game pads) and SDL_mixer (the sounds), both opened with dlopen, are loaded at run
-# time, so dpkg-shlibdeps cannot see them.
+# SDL 2 (the game pads), libpulse (the sounds on the sound server) and SDL_mixer (the sounds
+# elsewhere), all opened with dlopen, are loaded at run time, so dpkg-shlibdeps cannot see them.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-  "fonts-liberation2 | fonts-dejavu-core, qt6-qpa-plugins, qt6-wayland, libsdl2-2.0-0, libsdl2-mixer-2.0-0")
+  "fonts-liberation2 | fonts-dejavu-core, qt6-qpa-plugins, qt6-wayland, libsdl2-2.0-0, libpulse0, libsdl2-mixer-2.0-0")
 
 include(CPack)

@@ -6,12 +6,13 @@
 
 #include "mainwin/game_icon.h"
 #include "platform/app_title.h"
+#include "platform/game_identity.h"
 #include "platform/player_language.h"
 
 void setUpApplication() {
     QApplication::setApplicationName(applicationTitle());
     // A Wayland desktop matches the windows to the menu entry by it.
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.veltrix.Veltrix"));
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(gameDesktopId));
     QApplication::setWindowIcon(gameIcon());
     usePlayersLanguage();
 }

@@ -9,8 +9,10 @@
 #include "mainwin/data_folder.h"
 #include "mainwin/game_windows.h"
 #include "platform/modal_message.h"
+#include "platform/sound_environment.h"
 
 int main(int argc, char** argv) {
+    setSoundEnvironment();  // before Qt's first thread
     QApplication app(argc, argv);
     setUpApplication();
 

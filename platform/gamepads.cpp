@@ -8,6 +8,7 @@
 
 #include <algorithm>
 
+#include "platform/sdl_lock.h"
 #include "platform/sdl_runtime.h"
 
 namespace {
@@ -48,6 +49,7 @@ Gamepads::Gamepads(GamepadListener& listener, std::string library)
 
 Gamepads::~Gamepads() {
     if (sdl_ != nullptr) {
+        const std::lock_guard lock(sdlLock());
         closeAll();
         sdl_->QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     }
@@ -57,6 +59,7 @@ bool Gamepads::start() {
     if (sdl_ != nullptr) {
         return true;
     }
+    const std::lock_guard lock(sdlLock());
     std::optional<SdlRuntime> sdl = SdlRuntime::load(library_);
     if (!sdl) {
         unavailable_ = true;
@@ -93,6 +96,11 @@ void Gamepads::pollBeforeTick() {
 }
 
 void Gamepads::poll() {
+    // The sound's thread may be in SDL, opening a device: past a short wait this look is skipped.
+    const std::unique_lock lock(sdlLock(), sdlLockWait);
+    if (!lock) {
+        return;
+    }
     ++polls_;
     SDL_Event event;
     while (sdl_->PollEvent(&event) == 1) {
@@ -107,11 +115,19 @@ void Gamepads::poll() {
         default: break;  // joystick events, and everything else SDL might send
         }
     }
+    if (pendingRumble_) {
+        startRumble(*pendingRumble_);
+        pendingRumble_.reset();
+    }
     reportHeld();
     setPace();
 }
 
 void Gamepads::activationChanged() {
+    const std::unique_lock lock(sdlLock(), sdlLockWait);
+    if (!lock) {
+        return;  // the next look reports it
+    }
     reportHeld();
     setPace();
 }
@@ -153,10 +169,19 @@ void Gamepads::closeAll() {
 }
 
 void Gamepads::rumble(int low, int high, int ms) {
+    const std::unique_lock lock(sdlLock(), std::try_to_lock);
+    if (!lock) {
+        pendingRumble_ = Rumble{low, high, ms};  // given at the next look at the pads
+        return;
+    }
+    startRumble({low, high, ms});
+}
+
+void Gamepads::startRumble(const Rumble& r) {
     for (const Pad& pad : pads_) {
         // SDL ends the rumble itself when the time is up, as it polls.
-        sdl_->GameControllerRumble(pad.controller, static_cast<Uint16>(low),
-                                   static_cast<Uint16>(high), static_cast<Uint32>(ms));
+        sdl_->GameControllerRumble(pad.controller, static_cast<Uint16>(r.low),
+                                   static_cast<Uint16>(r.high), static_cast<Uint32>(r.ms));
     }
 }
 

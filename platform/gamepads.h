@@ -9,6 +9,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,11 @@ private:
         int instance;
         _SDL_GameController* controller;
     };
+    struct Rumble {
+        int low;
+        int high;
+        int ms;
+    };
 
     void poll();
     void activationChanged();
@@ -72,6 +78,7 @@ private:
     void reportHeld();
     std::array<bool, 4> heldNow() const;
     void closeAll();
+    void startRumble(const Rumble& rumble);
 
     GamepadListener& listener_;
     std::string library_;
@@ -79,6 +86,8 @@ private:
     std::vector<Pad> pads_;
     bool unavailable_ = false;
     std::array<bool, 4> reported_{};  // left, up, right, down
+    // A rumble asked for while the sound's thread was in SDL.
+    std::optional<Rumble> pendingRumble_;
     QTimer timer_;
     int polls_ = 0;
     int ownPolls_ = 0;

@@ -1,31 +1,189 @@
-// Playing the cues' sounds: the mixer's library and device handled on a worker thread, the sounds
-// started from the window's thread while the device is open.
+// Playing the cues' sounds: the window's side keeps the state, and the worker thread, fed by a
+// queue, does every call into the sound libraries.
 #include "platform/sound_player.h"
 
-#include <QResource>
-
+#include <chrono>
+#include <condition_variable>
 #include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <thread>
 
 #include "platform/app_title.h"
+#include "platform/mixer_output.h"
 #include "platform/mixer_runtime.h"
+#include "platform/pulse_runtime.h"
+#include "platform/sdl_lock.h"
+#include "platform/server_samples.h"
 
 namespace {
 
-constexpr std::array<Cue, cueCount> allCues{Cue::crash, Cue::offArena, Cue::kick,    Cue::goal,
-                                            Cue::level, Cue::target,   Cue::gameOver};
-
-std::size_t indexOf(Cue cue) { return static_cast<std::size_t>(cue); }
-
-// The cue's sound as the game carries it, uncompressed in its resources.
-QResource soundOf(Cue cue) {
-    return QResource(QStringLiteral(":/sounds/%1.wav").arg(QLatin1String(cueName(cue))));
+// The server's sample cache is tried first unless the player asked SDL for another driver.
+bool serverWanted() {
+    const char* driver = std::getenv("SDL_AUDIODRIVER");
+    return driver == nullptr || *driver == '\0' || std::strcmp(driver, "pulseaudio") == 0;
 }
 
 }  // namespace
 
+// The sound's own thread and the queue that feeds it. It holds everything the thread touches,
+// so a thread left behind at quitting still finds it all.
+class SoundPlayer::Worker {
+public:
+    enum class Job { load, open, play, stop, closeWhenQuiet, close, quit };
+    struct Request {
+        Job job;
+        Cue cue = Cue::crash;
+    };
+
+    Worker(SoundPlayer* owner, std::string mixerLibrary)
+        : owner_(owner), mixerLibrary_(std::move(mixerLibrary)) {}
+
+    void start(const std::shared_ptr<Worker>& self) {
+        std::thread([self] { self->work(); }).detach();
+    }
+
+    void post(Request request) {
+        {
+            const std::lock_guard lock(mutex_);
+            requests_.push_back(request);
+        }
+        wake_.notify_one();
+    }
+
+    // The player is going: nothing more is told to it, and the thread is asked to end. True when
+    // it ended within the bound.
+    bool quit() {
+        std::unique_lock lock(mutex_);
+        owner_ = nullptr;
+        requests_.push_back({Job::quit});
+        wake_.notify_one();
+        return ended_.wait_for(lock, std::chrono::milliseconds(quitWaitMs), [this] { return done_; });
+    }
+
+private:
+    void work() {
+        for (;;) {
+            Request request{};
+            {
+                std::unique_lock lock(mutex_);
+                wake_.wait(lock, [this] { return !requests_.empty(); });
+                request = requests_.front();
+                requests_.pop_front();
+            }
+            if (request.job == Job::quit) {
+                output_ = nullptr;
+                server_.reset();
+                mixer_.reset();
+                const std::lock_guard lock(mutex_);
+                done_ = true;
+                ended_.notify_all();
+                return;
+            }
+            run(request);
+        }
+    }
+
+    void run(const Request& request) {
+        switch (request.job) {
+        case Job::load: {
+            const bool ok = load();
+            tell([ok](SoundPlayer& player) { player.loaded(ok); });
+            break;
+        }
+        case Job::open: {
+            const bool ok = open();
+            tell([ok](SoundPlayer& player) { player.opened(ok); });
+            break;
+        }
+        case Job::play:
+            if (output_ != nullptr) {
+                output_->play(request.cue);
+            }
+            break;
+        case Job::stop:
+            if (output_ != nullptr) {
+                output_->stop();
+            }
+            break;
+        case Job::closeWhenQuiet:
+            if (output_ != nullptr && output_->playing()) {
+                // The game-over sound plays on under the game-over message.
+                tell([](SoundPlayer& player) { player.stillPlaying(); });
+                break;
+            }
+            [[fallthrough]];
+        case Job::close:
+            if (output_ != nullptr) {
+                output_->close();
+                output_ = nullptr;
+            }
+            tell([](SoundPlayer& player) { player.closed(); });
+            break;
+        case Job::quit: break;
+        }
+    }
+
+    bool load() {
+        if (std::optional<PulseRuntime> pa = PulseRuntime::load(); pa && serverWanted()) {
+            server_ = std::make_unique<ServerSamples>(*pa);
+        }
+        if (std::optional<MixerRuntime> mix = MixerRuntime::load(mixerLibrary_)) {
+            const std::lock_guard lock(sdlLock());
+            // The desktop shows the stream by these names (its id and the absent role come
+            // from the environment set at the program's start).
+            mix->SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, applicationTitle().toUtf8().constData());
+            mix->SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, "Sounds");
+            // SIGINT and SIGTERM end the game as before, instead of becoming SDL events nobody
+            // reads.
+            mix->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+            mixer_ = std::make_unique<MixerOutput>(*mix);
+        }
+        return server_ != nullptr || mixer_ != nullptr;
+    }
+
+    // The server's cache where one answers, else the mixer.
+    bool open() {
+        for (SoundOutput* output : {static_cast<SoundOutput*>(server_.get()),
+                                    static_cast<SoundOutput*>(mixer_.get())}) {
+            if (output != nullptr && output->open()) {
+                output_ = output;
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // Each result goes back to the window's thread as an event, while the player is there.
+    void tell(std::function<void(SoundPlayer&)> what) {
+        const std::lock_guard lock(mutex_);
+        if (owner_ != nullptr) {
+            QMetaObject::invokeMethod(
+                owner_, [owner = owner_, what = std::move(what)] { what(*owner); },
+                Qt::QueuedConnection);
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::condition_variable ended_;
+    std::deque<Request> requests_;
+    bool done_ = false;
+    SoundPlayer* owner_;  // null once the player is gone
+
+    // The thread's alone.
+    std::string mixerLibrary_;
+    std::unique_ptr<ServerSamples> server_;
+    std::unique_ptr<MixerOutput> mixer_;
+    SoundOutput* output_ = nullptr;  // the open one
+};
+
 std::string SoundPlayer::defaultLibrary() { return MixerRuntime::library; }
 
-SoundPlayer::SoundPlayer(std::string library) : library_(std::move(library)) {
+SoundPlayer::SoundPlayer(std::string mixerLibrary) : mixerLibrary_(std::move(mixerLibrary)) {
     idleTimer_.setSingleShot(true);
     idleTimer_.setInterval(idleCloseMs);
     connect(&idleTimer_, &QTimer::timeout, this, [this] { idle(); });
@@ -35,9 +193,9 @@ SoundPlayer::SoundPlayer(std::string library) : library_(std::move(library)) {
 }
 
 SoundPlayer::~SoundPlayer() {
-    if (worker_.joinable()) {
-        post(Job::quit);
-        worker_.join();
+    // A server that hangs keeps the sound's thread, not the game: it is left to end on its own.
+    if (worker_ != nullptr) {
+        worker_->quit();
     }
 }
 
@@ -46,11 +204,9 @@ void SoundPlayer::start() {
         return;
     }
     state_ = State::loading;
-    // SDL gives the role to PipeWire only; PulseAudio takes it from the client's properties, which
-    // libpulse reads from the environment. A role the player set for the game stays.
-    setenv("PULSE_PROP_media.role", "game", 0);
-    worker_ = std::thread([this] { work(); });
-    post(Job::load);
+    worker_ = std::make_shared<Worker>(this, mixerLibrary_);
+    worker_->start(worker_);
+    worker_->post({Worker::Job::load});
 }
 
 void SoundPlayer::gameRunning() {
@@ -61,122 +217,17 @@ void SoundPlayer::gameRunning() {
 
 void SoundPlayer::play(Cue cue) {
     if (on_ && state_ == State::open) {
-        // On the first free channel; with all of them busy the sound is dropped, never queued.
-        mix_->PlayChannelTimed(-1, chunks_[indexOf(cue)], 0, -1);
+        worker_->post({Worker::Job::play, cue});
     }
 }
 
 void SoundPlayer::setOn(bool on) {
     on_ = on;
     if (!on_ && state_ == State::open) {
-        mix_->HaltChannel(-1);
+        worker_->post({Worker::Job::stop});
         close();
     }
     openIfWanted();
-}
-
-void SoundPlayer::post(Job job) {
-    {
-        const std::lock_guard lock(mutex_);
-        jobs_.push_back(job);
-    }
-    wake_.notify_one();
-}
-
-void SoundPlayer::work() {
-    for (;;) {
-        Job job{};
-        {
-            std::unique_lock lock(mutex_);
-            wake_.wait(lock, [this] { return !jobs_.empty(); });
-            job = jobs_.front();
-            jobs_.pop_front();
-        }
-        // Each result goes back to the window's thread as an event: nothing else is shared.
-        switch (job) {
-        case Job::load: {
-            const bool ok = loadLibrary();
-            QMetaObject::invokeMethod(this, [this, ok] { loaded(ok); }, Qt::QueuedConnection);
-            break;
-        }
-        case Job::open: {
-            const bool ok = openDevice();
-            QMetaObject::invokeMethod(this, [this, ok] { opened(ok); }, Qt::QueuedConnection);
-            break;
-        }
-        case Job::close:
-            closeDevice();
-            QMetaObject::invokeMethod(this, [this] { closed(); }, Qt::QueuedConnection);
-            break;
-        case Job::quit:
-            closeDevice();
-            if (mix_ != nullptr) {
-                for (Mix_Chunk*& chunk : chunks_) {
-                    if (chunk != nullptr) {
-                        mix_->FreeChunk(chunk);
-                        chunk = nullptr;
-                    }
-                }
-                // SDL keeps its error text per thread; a thread SDL did not start frees it here.
-                mix_->TLSCleanup();
-            }
-            return;
-        }
-    }
-}
-
-bool SoundPlayer::loadLibrary() {
-    std::optional<MixerRuntime> mix = MixerRuntime::load(library_);
-    if (!mix) {
-        return false;
-    }
-    // The desktop keeps a volume and a mute for each application by these names.
-    mix->SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, applicationTitle().toUtf8().constData());
-    mix->SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, "Sounds");
-    mix->SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_ROLE, "game");
-    // SIGINT and SIGTERM end the game as before, instead of becoming SDL events nobody reads.
-    mix->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    mix_ = std::make_unique<MixerRuntime>(*mix);
-    return true;
-}
-
-bool SoundPlayer::openDevice() {
-    if (mix_->InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        return false;
-    }
-    // The device takes what the mixer asks for and converts it itself, so the sounds loaded at the
-    // first open suit every later one.
-    if (mix_->OpenAudioDevice(frequency, AUDIO_S16SYS, 2, bufferFrames, nullptr, 0) != 0) {
-        mix_->QuitSubSystem(SDL_INIT_AUDIO);
-        return false;
-    }
-    deviceOpen_ = true;
-    mix_->AllocateChannels(channels);
-    for (const Cue cue : allCues) {
-        Mix_Chunk*& chunk = chunks_[indexOf(cue)];
-        if (chunk != nullptr) {
-            continue;
-        }
-        const QResource sound = soundOf(cue);
-        SDL_RWops* bytes = mix_->RWFromConstMem(sound.data(), static_cast<int>(sound.size()));
-        chunk = bytes != nullptr ? mix_->LoadWAV_RW(bytes, 1) : nullptr;
-        if (chunk == nullptr) {
-            closeDevice();
-            return false;
-        }
-    }
-    return true;
-}
-
-void SoundPlayer::closeDevice() {
-    if (!deviceOpen_) {
-        return;
-    }
-    mix_->HaltChannel(-1);
-    mix_->CloseAudio();
-    // The audio subsystem goes too: a sound server's connection keeps a thread of its own.
-    mix_->QuitSubSystem(SDL_INIT_AUDIO);
-    deviceOpen_ = false;
 }
 
 void SoundPlayer::loaded(bool ok) {
@@ -186,7 +237,7 @@ void SoundPlayer::loaded(bool ok) {
 
 void SoundPlayer::opened(bool ok) {
     if (!ok) {
-        // Silent until the game stops and runs again; then the device is tried once more.
+        // Silent until the game stops and runs again; then the output is tried once more.
         state_ = State::closed;
         openFailed_ = true;
         return;
@@ -202,6 +253,12 @@ void SoundPlayer::closed() {
     openIfWanted();
 }
 
+void SoundPlayer::stillPlaying() {
+    if (state_ == State::open && !running_) {
+        quietTimer_.start();
+    }
+}
+
 void SoundPlayer::idle() {
     running_ = false;
     openFailed_ = false;
@@ -212,22 +269,19 @@ void SoundPlayer::closeWhenQuiet() {
     if (running_ || state_ != State::open) {
         return;
     }
-    // The game-over sound plays on under the game-over message.
-    if (mix_->Playing(-1) > 0) {
-        quietTimer_.start();
-        return;
-    }
-    close();
+    // The worker closes the output unless a sound still plays; till it answers the output counts
+    // as open, and a cue asked for meanwhile is played if the worker comes to it first.
+    worker_->post({Worker::Job::closeWhenQuiet});
 }
 
 void SoundPlayer::openIfWanted() {
     if (on_ && running_ && !openFailed_ && state_ == State::closed) {
         state_ = State::opening;
-        post(Job::open);
+        worker_->post({Worker::Job::open});
     }
 }
 
 void SoundPlayer::close() {
     state_ = State::closing;
-    post(Job::close);
+    worker_->post({Worker::Job::close});
 }

@@ -16,6 +16,8 @@
 #include <stdexcept>
 #include <thread>
 
+#include "tests/support/missing.h"
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -38,7 +40,22 @@ bool audible(double sample) { return std::abs(sample) > 16; }
 
 }  // namespace
 
-PulseSession::PulseSession() {
+const char* missingForServer(SoundServer server) {
+    if (server == SoundServer::pulseAudio) {
+        return onPath("pulseaudio") ? nullptr
+                                    : "pulseaudio (package pulseaudio), the sound server";
+    }
+    if (!onPath("pipewire") || !onPath("pipewire-pulse") || !onPath("wireplumber")) {
+        return "pipewire, pipewire-pulse and wireplumber (packages of those names), the sound server";
+    }
+    return onPath("dbus-daemon") ? nullptr : "dbus-daemon (package dbus), WirePlumber's session bus";
+}
+
+const char* serverName(SoundServer server) {
+    return server == SoundServer::pulseAudio ? "PulseAudio" : "PipeWire";
+}
+
+PulseSession::PulseSession(SoundServer server) : kind_(server) {
     std::string pattern = (fs::temp_directory_path() / "veltrix-pulse-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) {
         throw std::runtime_error("no folder for the sound server");
@@ -48,32 +65,100 @@ PulseSession::PulseSession() {
     fs::create_directories(folder_ / "home");
     fs::permissions(folder_ / "run", fs::perms::owner_all);
     std::ofstream(folder_ / "client.conf") << "autospawn = no\n";
-    const std::string socket = (folder_ / "run" / "native").string();
-    server_.emplace(
-        std::vector<std::string>{
-            "pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no",
-            "--disable-shm=yes", "--log-target=stderr", "--log-level=error",
-            "--load=module-null-sink sink_name=veltrix_test rate=48000 channels=2",
-            "--load=module-native-protocol-unix auth-anonymous=1 socket=" + socket},
-        folder_.string(),
-        Environment{"HOME=" + (folder_ / "home").string(),
-                    "XDG_RUNTIME_DIR=" + (folder_ / "run").string(),
-                    "PULSE_RUNTIME_PATH=" + (folder_ / "run" / "pulse").string()});
-    for (int i = 0; i < 100 && !ready_; ++i) {
-        std::this_thread::sleep_for(50ms);
-        ready_ = server_->running() && fs::exists(socket) && pactl({"info"}).has_value();
+    ready_ = start();
+}
+
+Environment PulseSession::serverEnvironment() const {
+    return {"HOME=" + (folder_ / "home").string(),
+            "XDG_RUNTIME_DIR=" + (folder_ / "run").string(),
+            "XDG_CONFIG_HOME=" + (folder_ / "home" / ".config").string(),
+            "XDG_STATE_HOME=" + (folder_ / "home" / ".state").string(),
+            "PULSE_RUNTIME_PATH=" + (folder_ / "run" / "pulse").string(),
+            "DBUS_SESSION_BUS_ADDRESS=unix:path=" + (folder_ / "run" / "bus").string(),
+            "PIPEWIRE_RUNTIME_DIR=" + (folder_ / "run").string(), "PIPEWIRE_DEBUG=0",
+            "WIREPLUMBER_DEBUG=0", "PULSE_SERVER", "DISPLAY", "WAYLAND_DISPLAY"};
+}
+
+void PulseSession::startProcess(const std::vector<std::string>& argv) {
+    processes_.push_back(std::make_unique<ChildProcess>(argv, folder_.string(), serverEnvironment()));
+}
+
+bool PulseSession::start() {
+    if (kind_ == SoundServer::pulseAudio) {
+        startProcess(
+            {"pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no",
+             "--disable-shm=yes", "--log-target=stderr", "--log-level=error",
+             "--load=module-null-sink sink_name=veltrix_test rate=48000 channels=2",
+             "--load=module-stream-restore restore_device=false",
+             "--load=module-native-protocol-unix auth-anonymous=1 socket=" + socketPath().string()});
+        return waitForServer();
     }
+    // The session bus first, for WirePlumber; then the graph, its session manager, and the
+    // PulseAudio protocol the game and the tools speak.
+    // A server killed leaves its sockets behind.
+    const fs::path bus = folder_ / "run" / "bus";
+    for (const char* left : {"bus", "pipewire-0", "pipewire-0.lock"}) {
+        std::error_code ignored;
+        fs::remove(folder_ / "run" / left, ignored);
+    }
+    startProcess({"dbus-daemon", "--session", "--nofork", "--nopidfile", "--nosyslog",
+                  "--address=unix:path=" + bus.string()});
+    for (int i = 0; i < 100 && !fs::exists(bus); ++i) {
+        std::this_thread::sleep_for(20ms);
+    }
+    startProcess({"pipewire"});
+    for (int i = 0; i < 100 && !fs::exists(folder_ / "run" / "pipewire-0"); ++i) {
+        std::this_thread::sleep_for(20ms);
+    }
+    startProcess({"wireplumber"});
+    startProcess({"pipewire-pulse"});
+    if (!waitForServer()) {
+        return false;
+    }
+    // pipewire-pulse makes the null sink on asking, and WirePlumber makes it the default.
+    if (!pactl({"load-module", "module-null-sink", "sink_name=veltrix_test", "rate=48000",
+                "channels=2"})) {
+        return false;
+    }
+    for (int i = 0; i < 100; ++i) {
+        const std::optional<std::string> info = pactl({"get-default-sink"});
+        if (info && info->find("veltrix_test") != std::string::npos) {
+            return true;
+        }
+        std::this_thread::sleep_for(50ms);
+    }
+    return false;
+}
+
+bool PulseSession::waitForServer() {
+    for (int i = 0; i < 100; ++i) {
+        std::this_thread::sleep_for(50ms);
+        const bool alive = std::all_of(processes_.begin(), processes_.end(),
+                                       [](const auto& p) { return p->running(); });
+        if (alive && fs::exists(socketPath()) && pactl({"info"}).has_value()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+fs::path PulseSession::socketPath() const {
+    return kind_ == SoundServer::pulseAudio ? folder_ / "run" / "native"
+                                            : folder_ / "run" / "pulse" / "native";
 }
 
 PulseSession::~PulseSession() {
     stopRecording();
-    server_.reset();  // SIGTERM by its pid, then SIGKILL
+    // SIGTERM by their pids, then SIGKILL, the last started first.
+    while (!processes_.empty()) {
+        processes_.pop_back();
+    }
     std::error_code ignored;
     fs::remove_all(folder_, ignored);
 }
 
 Environment PulseSession::clientEnvironment() const {
-    return {"PULSE_SERVER=unix:" + (folder_ / "run" / "native").string(),
+    return {"PULSE_SERVER=unix:" + socketPath().string(),
             "PULSE_CLIENTCONFIG=" + (folder_ / "client.conf").string(),
             "XDG_RUNTIME_DIR=" + (folder_ / "run").string(),
             "HOME=" + (folder_ / "home").string(), "SDL_AUDIODRIVER=pulseaudio"};
@@ -97,12 +182,20 @@ std::string PulseSession::sinkInputs() const {
 }
 
 void PulseSession::kill() {
-    if (server_ && server_->running()) {
-        ::kill(server_->pid(), SIGKILL);
-        for (int i = 0; i < 100 && server_->running(); ++i) {
+    stopRecording();
+    for (const auto& p : processes_) {
+        if (p->running()) {
+            ::kill(p->pid(), SIGKILL);
+        }
+    }
+    for (const auto& p : processes_) {
+        for (int i = 0; i < 100 && p->running(); ++i) {
             std::this_thread::sleep_for(10ms);
         }
     }
+    processes_.clear();
+    std::error_code ignored;
+    fs::remove(socketPath(), ignored);
 }
 
 bool PulseSession::startRecording() {
@@ -178,7 +271,9 @@ std::vector<std::size_t> onsets(const std::vector<double>& recording, int gapMs)
 double likeness(const std::vector<double>& recording, std::size_t at,
                 const std::vector<double>& sound) {
     double best = 0;
-    const int reach = PulseSession::rate / 1000 * 3;
+    // A sound the server starts at once may begin in the part of the sink's buffer it writes
+    // over, which its monitor never sees: the first few milliseconds may be missing.
+    const int reach = PulseSession::rate / 1000 * 30;
     for (int shift = -reach; shift <= reach; ++shift) {
         double dot = 0, rr = 0, ss = 0;
         for (std::size_t i = 0; i < sound.size(); ++i) {

@@ -1,22 +1,33 @@
-// A private PulseAudio server for the tests that listen to the game: a null sink whose monitor is
-// recorded with parec, in a runtime folder of the test's own, started and stopped by the test by
-// its process id. Its clients are pointed at it alone and never start a server themselves.
+// A private sound server for the tests that listen to the game, PulseAudio or PipeWire (pipewire,
+// WirePlumber on a session bus of its own, and pipewire-pulse, which clients speak to as to
+// PulseAudio): a null sink whose monitor is recorded with parec, in a runtime folder of the test's
+// own, every process started by hand and stopped by the test by its process id. Its clients are
+// pointed at it alone and never start a server themselves. The server keeps the volumes set for
+// a stream and gives them back to the next stream of the same application (PulseAudio's
+// module-stream-restore, WirePlumber's restore-stream).
 #pragma once
 
 #include <chrono>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "tests/e2e/child_process.h"
 
+enum class SoundServer { pulseAudio, pipeWire };
+
+// The programs a server needs, or nothing when all are there.
+const char* missingForServer(SoundServer server);
+const char* serverName(SoundServer server);
+
 class PulseSession {
 public:
     // The sink's rate; the recording is one channel at this rate.
     static constexpr int rate = 48000;
 
-    PulseSession();
+    explicit PulseSession(SoundServer server = SoundServer::pulseAudio);
     ~PulseSession();
     PulseSession(const PulseSession&) = delete;
     PulseSession& operator=(const PulseSession&) = delete;
@@ -31,8 +42,9 @@ public:
     std::optional<std::string> pactl(const std::vector<std::string>& args) const;
     // The properties of the streams playing on the sink now, as `pactl list sink-inputs` shows.
     std::string sinkInputs() const;
-    // The server dies at once, as when it crashes.
+    // The server dies at once, as when it crashes; start brings it back, its sink again.
     void kill();
+    bool start();
 
     // The sink's monitor recorded from now on, until stopRecording.
     bool startRecording();
@@ -42,8 +54,14 @@ public:
     void stopRecording();
 
 private:
+    Environment serverEnvironment() const;
+    std::filesystem::path socketPath() const;
+    void startProcess(const std::vector<std::string>& argv);
+    bool waitForServer();
+
+    SoundServer kind_;
     std::filesystem::path folder_;
-    std::optional<ChildProcess> server_;
+    std::vector<std::unique_ptr<ChildProcess>> processes_;  // in the order started
     std::optional<ChildProcess> recorder_;
     int recordingFd_ = -1;
     bool ready_ = false;
@@ -56,8 +74,8 @@ std::vector<double> soundAtSinkRate(const std::filesystem::path& wav);
 // at least `gapMs` of silence.
 std::vector<std::size_t> onsets(const std::vector<double>& recording, int gapMs = 60);
 
-// How alike the recording from `at` is to a sound (1 is the same shape, volume aside), searched a
-// few milliseconds either way.
+// How alike the recording from `at` is to a sound (1 is the same shape, volume aside), searched
+// up to 30 ms either way.
 double likeness(const std::vector<double>& recording, std::size_t at,
                 const std::vector<double>& sound);
 

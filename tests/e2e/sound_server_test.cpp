@@ -1,6 +1,6 @@
-// The sound player alone on a private PulseAudio server: a cue's sound reaches the sink, and how
-// long after the cue its first sample is recorded. The delay is printed for the record; it is
-// measured, not judged, here (it includes parec's own latency of about 10 ms).
+// The sound player alone on a private PulseAudio or PipeWire server: a cue's sound reaches the
+// sink, and how long after the cue its first sample is recorded. The delay is printed for the
+// record; it is measured, not judged, here (it includes parec's own latency of about 10 ms).
 #include <gtest/gtest.h>
 
 #include <QTest>
@@ -16,11 +16,16 @@
 #include "tests/support/missing.h"
 #include "tests/support/wait.h"
 
-TEST(SoundServerTest, ACuesSoundReachesTheSinkSoonAfterTheCue) {
-    if (!onPath("pulseaudio") || !onPath("parec") || !onPath("pactl") || !onPath("sox")) {
-        VELTRIX_SKIP_MISSING("pulseaudio, parec and pactl (pulseaudio, pulseaudio-utils) and sox");
+class SoundServerTest : public ::testing::TestWithParam<SoundServer> {};
+
+TEST_P(SoundServerTest, ACuesSoundReachesTheSinkSoonAfterTheCue) {
+    if (const char* missing = missingForServer(GetParam())) {
+        VELTRIX_SKIP_MISSING(missing);
     }
-    PulseSession pulse;
+    if (!onPath("parec") || !onPath("pactl") || !onPath("sox")) {
+        VELTRIX_SKIP_MISSING("parec and pactl (pulseaudio-utils) and sox");
+    }
+    PulseSession pulse(GetParam());
     ASSERT_TRUE(pulse.ok()) << "the private sound server did not start";
     pulse.enterAsClient();
     ASSERT_TRUE(pulse.startRecording());
@@ -68,3 +73,9 @@ TEST(SoundServerTest, ACuesSoundReachesTheSinkSoonAfterTheCue) {
     }
     pulse.stopRecording();
 }
+
+INSTANTIATE_TEST_SUITE_P(Servers, SoundServerTest,
+                         ::testing::Values(SoundServer::pulseAudio, SoundServer::pipeWire),
+                         [](const ::testing::TestParamInfo<SoundServer>& info) {
+                             return std::string(serverName(info.param));
+                         });

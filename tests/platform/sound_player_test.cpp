@@ -21,13 +21,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/mixer_output.h"
 #include "platform/sound_player.h"
 #include "tests/support/scratch_dir.h"
 #include "tests/support/wait.h"
 
 namespace {
 
-constexpr int rate = SoundPlayer::frequency;
+constexpr int rate = MixerOutput::frequency;
 constexpr int msToFrames(int ms) { return rate / 1000 * ms; }
 
 // One channel of the mixed sound, as the disk driver wrote it (16-bit stereo, the left half).
@@ -126,8 +127,6 @@ std::size_t audibleLength(const Samples& mixed, std::size_t at) {
     return last - at + 1;
 }
 
-const Cue allCues[] = {Cue::crash, Cue::offArena, Cue::kick, Cue::goal,
-                       Cue::level, Cue::target,   Cue::gameOver};
 
 class DiskSoundTest : public ::testing::Test {
 protected:
@@ -164,22 +163,24 @@ protected:
 }  // namespace
 
 TEST_F(DiskSoundTest, EachCueSoundsAsItsOwnSound) {
-    for (const Cue cue : allCues) {
+    for (const CueSound& row : cueSounds) {
+        const Cue cue = row.cue;
         player->play(cue);
         playOn(static_cast<int>(expectedSound(cue).size() * 1000 / rate) + 300);
     }
     const Samples out = mixed();
     std::size_t from = 0;
-    for (const Cue cue : allCues) {
+    for (const CueSound& row : cueSounds) {
+        const Cue cue = row.cue;
         const std::optional<std::size_t> at = onset(out, from);
         ASSERT_TRUE(at.has_value()) << "no sound for " << cueName(cue);
         const Samples own = expectedSound(cue);
         const double ownLikeness = likeness(out, *at, own);
         EXPECT_GT(ownLikeness, 0.95) << cueName(cue);
-        for (const Cue other : allCues) {
-            if (other != cue) {
-                EXPECT_LT(likeness(out, *at, expectedSound(other)), ownLikeness)
-                    << cueName(cue) << " sounds like " << cueName(other);
+        for (const CueSound& other : cueSounds) {
+            if (other.cue != cue) {
+                EXPECT_LT(likeness(out, *at, expectedSound(other.cue)), ownLikeness)
+                    << cueName(cue) << " sounds like " << other.name;
             }
         }
         from = *at + own.size() + msToFrames(60);

@@ -1,0 +1,13 @@
+// The PipeWire properties of SDL's streams.
+#include "platform/sound_environment.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "platform/game_identity.h"
+
+void setSoundEnvironment() {
+    const std::string props = std::string("{ media.role = null application.id = ") +
+                              gameDesktopId + " application.icon_name = " + gameIconName + " }";
+    setenv("PIPEWIRE_PROPS", props.c_str(), 0);
+}
