@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What one tick of the busiest game costs, and one repaint of its arena, against filling the
 // picture once, which is what every repaint cost when it filled the whole field. A tick has 50 ms.
 #include <benchmark/benchmark.h>

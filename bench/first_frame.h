@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // For the start-up probe's programs: report the moment the window's first frame is painted, then
 // quit.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The first frame's floor: a window of the game's size showing the same widgets in the same four
 // faces (the title, the mode and status labels, the four buttons) and nothing of the game, ending
 // at its first painted frame. The game's start is timed against it, so the figure moves with what

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The least a Qt Widgets program of the game's window size showing one label does before its
 // first painted frame: what the game's start is measured against.
 #include <QApplication>

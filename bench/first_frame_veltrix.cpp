@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's start, as the program makes it, ending at the main window's first painted frame.
 #include <QApplication>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The full field: where its cars enter, where its ball rolls, and how it is kept full.
 #include "bench/full_field.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The busiest game the rules allow, kept that way tick after tick: 94 cars crossing the field,
 // a full ring and a rolling ball, for the benchmarks to time.
 #pragma once

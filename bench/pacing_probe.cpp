@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pacing probe: the real main window's Tmrgo runs a game for 200 ticks on the offscreen
 // platform; prints how far each tick's interval lies from 50 ms (median, 95th percentile and
 // worst) and how far the whole run drifts from 200 x 50 ms.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The CPU time a process spends over a stretch of ticks of a 20-a-second timer: what the game
 // costs while it is played, and what its floor program costs. With VELTRIX_BENCH_SERVER_PIDS
 // (process ids, space-separated) the same stretch is measured for the sound server's processes,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor of the game's CPU while playing: a window of the game's size whose 500 x 300 picture
 // is refilled and shown 20 times a second, and nothing else.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's CPU while playing: the real main window runs a game at 20 ticks a second, its lives
 // given back at every tick so that no game over stops it. With --full-screen the window asks for
 // full screen as the desktop's command does, and play starts once the window manager has made it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start-up and memory probe: starts the game's first-frame program and the programs it is
 // measured against (its floor window, the minimal labelled window) in turn, on the offscreen
 // platform, and prints the median time to the first painted frame, the median peak resident

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tick's own floor: the least work any tick of the full field must do, to time the tick
 // against. Both are compute-bound passes over the same cars, so their ratio moves with the code,
 // not with how busy the machine's memory is (the picture fill it was once measured against).

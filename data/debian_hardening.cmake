@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Debian's hardening flags, as dpkg-buildflags gives them with every hardening feature on: fortified
 # functions, the stack protector, full RELRO with bind-now, and a position-independent binary. The
 # play and package builds ask for them (VELTRIX_HARDENING in their presets). CMake takes no

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package, made by `cpack -G DEB` in a build configured for it: installed under /usr,
 # the binary in /usr/games, as Debian's games are (see the README's Install section).
 set(CPACK_GENERATOR DEB)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Run by CPack after it staged the package's files and before it packs them
 # (CPACK_PRE_BUILD_SCRIPTS): every ELF file loses its .comment section, the compilers' version
 # strings, which Debian's packages leave out and CPack's strip keeps.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Exec value of a menu entry that starts a program with its arguments, quoted and escaped as
 # desktop entries ask: an argument holding a space or a character the format reserves is put in
 # double quotes, where " ` $ and \ take a backslash; then the value's own escapes double every

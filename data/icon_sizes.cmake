@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The sizes, in pixels, of the PNG icons drawn from the game's SVG icon (data/icons/<size>/).
 # The build installs and embeds these; scripts/make-icons draws them, reading the list with
 # cmake -P, which prints it.

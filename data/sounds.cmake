@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The game's sounds, one for each cue, in data/sounds as <name>.wav (made by scripts/make-sounds),
 # read from the rows of the cues' list in game/cue.h, so that the build embeds a sound for every
 # cue and fails when one is missing.

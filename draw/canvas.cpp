@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shapes every canvas can draw from the others.
 #include "draw/canvas.h"
 

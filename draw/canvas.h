@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing surface the arena is painted on: exactly the shapes and text the game draws.
 #pragma once
 

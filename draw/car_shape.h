@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shape of a car on the canvas: its body as a four-cornered polygon and its marker.
 #pragma once
 

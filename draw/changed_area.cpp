@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Gathering the changed boxes of the arena, and merging them into a few bands of rectangles.
 #include "draw/changed_area.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What changed on the arena's picture since the window last showed it, and the few rectangles
 // that show it.
 #pragma once

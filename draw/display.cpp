@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Painting the arena: the field, the ring, the ball and every car, back to front.
 #include "draw/display.h"
 

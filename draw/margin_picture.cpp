@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Making the arena's picture with its margin, and filling rectangles on it.
 #include "draw/margin_picture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The arena's picture in device pixels: the arena with a margin all round, and a view of the arena.
 #pragma once
 

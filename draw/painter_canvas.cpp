@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Painting each shape and text with QPainter as the box convention of Canvas asks.
 #include "draw/painter_canvas.h"
 

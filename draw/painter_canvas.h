@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A canvas that paints every shape straight through a QPainter it is given.
 #pragma once
 

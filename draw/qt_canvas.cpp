@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Painting the arena's shapes and text onto its picture: the field put back under what moved,
 // sprites copied by rows, the rest through one painter.
 #include "draw/qt_canvas.h"

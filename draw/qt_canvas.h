@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The canvas of the arena picture: paints onto a picture that it keeps for the window to show.
 #pragma once
 

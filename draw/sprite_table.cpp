@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Taking a sprite's pixels from the picture it was painted on, and copying them by rows.
 #include "draw/sprite_table.h"
 

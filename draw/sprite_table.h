@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sprites of the arena: each shape the game draws over and over, painted once, then copied.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds any bytes to the score-file reader as a table's file. Loading must never read past
 // ten records nor crash, and must either fill the table or raise the game's I/O error with
 // one of its texts.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where a computer car has left the field and its slot is freed.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The events of a game that the player hears as well as sees: one cue each, asked of the window
 // at the moment the rule fires, and the sound that each cue plays.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The direction tables, worked out once in extended precision for headings 0 to 80.
 #include "game/directions.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Direction tables: headings in 1/80 of a turn, 0 up, growing clockwise.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's rules and its tick: new games, lives, score, levels, cars, the ball and the ring.
 #include "game/game.h"
 

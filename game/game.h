@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules of one game and its tick, over the single game state.
 #pragma once
 

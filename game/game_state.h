@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The state of one game: the player's car, the computer cars, ball, target and the tuning values.
 #pragma once
 

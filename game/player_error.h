@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An error whose text the player reads: what() is the English text, and words() what the error
 // report shows in the player's language. Code without Qt raises it; the window reports it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A text the player reads, handed from code without Qt to the window as its English words and
 // the one number they may hold, apart: "score = %1" and 12. The window shows the words in the
 // player's language with the number where the translation puts "%1"; englishText gives the

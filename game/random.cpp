@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's generator and its uniform draw.
 #include "game/random.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the game's random numbers come from: uniform integers, reseeded at each new game.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the game asks of the window that shows it. Each call takes place at once, before the
 // game's operation goes on. A label text comes as the game's English words (marked TRANSLATABLE
 // in the game) and its number apart: the window shows the words in the player's language.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The folder part of a file's path.
 #include "high/file_path.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The high-score dialog's controls, its two states and the handlers that move between them.
 #include "high/frmhigh.h"
 

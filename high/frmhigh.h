@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The high-score dialog: shows one table, and takes the player's name when a game earns a place.
 #pragma once
 

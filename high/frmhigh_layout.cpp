@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The high-score dialog's controls at 1x, and placing them at a zoom.
 #include "high/frmhigh_layout.h"
 

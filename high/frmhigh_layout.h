@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The high-score dialog's layout as data: the dialog's own size, place and font, each control's
 // box and font at 1x, and the one function that places them all at a zoom, the 1x layout
 // included.

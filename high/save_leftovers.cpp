@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Finding and removing the new files of saves that never reached their rename.
 #include "high/save_leftovers.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // New files that saves cut short by a killed game left beside a table.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The score file on disk: a short read fails like the end of a typed file, a save never
 // leaves a half-written table behind.
 #include "high/score_file.h"

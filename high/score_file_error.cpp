@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The errno table of the score files and the texts of their error codes. The table from code to
 // text lives here, beside the codes; the error report (platform/, which the dialog links) only
 // translates the words it is handed, so it needs no header of this room.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one error a score file can raise: the code and text the player sees in the error report.
 #pragma once
 

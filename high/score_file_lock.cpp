@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Taking the lock on a table's folder, with a bound on the wait.
 #include "high/score_file_lock.h"
 

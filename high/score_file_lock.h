@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lock a game holds on a table's folder while it ranks an entry into the file and saves it.
 #pragma once
 

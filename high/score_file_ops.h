@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The handful of system calls a score file is read and written with, behind one seam so a
 // test can make any single step fail the way a full disk or a refused write would.
 #pragma once

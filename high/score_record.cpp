@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Latin-1 names and the byte layout of a score record.
 #include "high/score_record.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One high-score entry and its 12-byte record in a score file, names in Latin-1.
 #pragma once
 

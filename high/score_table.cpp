@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ranking rule and the default table.
 #include "high/score_table.h"
 

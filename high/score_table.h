@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The high-score table in memory: eleven slots, the default entries, ranking and its file.
 #pragma once
 

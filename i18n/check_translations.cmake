@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when a text in the code has no finished translation in some language: lupdate brings
 # copies of the .ts files up to date with the code (it rewrites them), and no entry of a copy
 # may be left unfinished. Run by ctest:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application's name, desktop file name and icon, set once at the program's start.
 #include "mainwin/application_setup.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The arena picture: its fixed size, asking the screen for only what changed, and painting the
 // image the canvas keeps at the screen's resolution.
 #include "mainwin/arena_picture.h"

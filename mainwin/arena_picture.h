@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The arena picture of the main window: shows the image the arena canvas keeps.
 #pragma once
 

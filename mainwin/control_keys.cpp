@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The control keys' presses and releases, with the auto-repeat noise dropped.
 #include "mainwin/control_keys.h"
 

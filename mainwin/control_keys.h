@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The four control keys as the game sees them. A key is held from its press until a release that
 // is not one half of an auto-repeat pair: the tick must never see a held key let go. Where the
 // window system's repeats can come as release-press pairs that Qt leaves unflagged (X11 without

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Finding the player's data folder and entering it, made if it is missing.
 #include "mainwin/data_folder.h"
 

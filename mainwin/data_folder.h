@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player's data folder for the game, where it keeps its tables when started from the menu:
 // a menu's working directory is whatever the desktop chose, often one where every save fails.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: its controls, its handlers, the tick's timer and the game-over sequence.
 #include "mainwin/frmmain.h"
 

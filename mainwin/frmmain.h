@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: the arena picture, the status labels, the command buttons, the keys, the tick
 // timer and the game-over sequence. It owns the one game and carries out its window effects.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Going in and out of full screen, and zooming the main window's content to fit it.
 #include "mainwin/full_screen.h"
 

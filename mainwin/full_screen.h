@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Full screen for the main window. F11, Ctrl+Shift+F and the pad's right shoulder toggle it, and
 // a window that the window system puts in full screen by itself is treated the same. In full
 // screen the whole content is zoomed by the largest factor that fits the screen, centred, the

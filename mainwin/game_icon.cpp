@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's icon, read from the program's resources the first time a window system asks for it.
 #include "mainwin/game_icon.h"
 

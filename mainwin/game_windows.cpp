@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ties the high-score dialog to the main window, which the dialog and the notices opened from it
 // belong to.
 #include "mainwin/game_windows.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's two windows, created in the order the program's start gives them and tied together:
 // the high-score dialog and every notice belong to the main window.
 #pragma once

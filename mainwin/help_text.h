@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help that F1 shows: every key and pad button and what it does, one per line, short enough
 // that no line wraps in a notice at 1x or zoomed in full screen.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's controls at 1x, and placing them at a zoom.
 #include "mainwin/layout.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's layout as data: the window's own size, place and font, each control's box,
 // font and picture at 1x, and the one function that places them all at a zoom, the 1x layout
 // included. The tests read the same table.

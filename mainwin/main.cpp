@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Veltrix: the program's start.
 #include <QApplication>
 #include <QStringList>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How a pad answers the cues it is felt for: strongly and briefly for a life lost, lightly for a
 // goal. Rumble goes on whether sound is on or off.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing the speaker as outlines on a transparent 20 x 20 square, scaled to the glyph's own
 // device pixels and smoothed, so that its cone and its waves stay smooth curves at every zoom.
 #include "mainwin/speaker_glyph.h"

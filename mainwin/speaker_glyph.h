@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sound button's picture: a speaker giving out sound, or crossed out when sound is off.
 #pragma once
 

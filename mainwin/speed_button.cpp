@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command buttons' look and focus policy, and the pause button's glyph.
 #include "mainwin/speed_button.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's command buttons: raised push buttons that never take the keyboard focus, so
 // every key keeps reaching the window.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Colour values cross into Qt here and nowhere else.
 #include "platform/colours.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's colour value (0x00BBGGRR, red in the low byte) as Qt's colour, and back.
 #pragma once
 

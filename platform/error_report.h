@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The guard around each event handler of ours: an error abandons the handler, is reported to the
 // player in their language over the handler's window, and the game goes on with the next event.
 // No exception ever reaches Qt's own code. The game's errors hand over their words and number

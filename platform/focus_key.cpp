@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Posting a key press and release to whatever has the keyboard.
 #include "platform/focus_key.h"
 

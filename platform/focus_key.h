@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A key pressed on the player's behalf, delivered as the keyboard's own keys are.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Choosing the installed families that stand in for the design's fonts.
 #include "platform/fonts.h"
 

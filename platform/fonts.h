@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The font families the game's windows were designed with, and the installed ones standing in.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the pads tell the game: a control held or let go, and a key pressed.
 #pragma once
 

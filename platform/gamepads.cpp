@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the pads through SDL: hot-plugging, the buttons that stand for keys, and the directions
 // that stand for the arrows.
 #include "platform/gamepads.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every game pad that SDL's game-controller layer knows, plugged in before or during a game, read
 // by position (the south button is the south button on every layout). The pads act only while a
 // window of the game is active; switching to another program or unplugging a pad lets go of what

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Asking the window system for held keys' repeats without an unflagged release between them.
 #include "platform/key_repeat.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How a held key's repeats reach the window: where the window system can send them without a
 // release that Qt might leave unflagged, the game asks it to.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The icon engine behind lazyIcon: it makes the real icon on first use and hands every request to it.
 #include "platform/lazy_icon.h"
 

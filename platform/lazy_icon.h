@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An icon whose images are read the first time something asks to draw or measure it.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Finding one function in a library the game opened itself with dlopen.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening SDL's audio device for the mixer, loading the sounds into it, and playing them.
 #include "platform/mixer_output.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cues' sounds mixed by SDL_mixer into a device of SDL's (its own PipeWire, ALSA, or whatever
 // SDL picks), where no sound server's sample cache answers. Every call holds SDL's lock.
 #pragma once

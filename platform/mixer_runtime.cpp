@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Finding SDL_mixer's functions in the library loaded with dlopen, and quieting ALSA.
 #include "platform/mixer_runtime.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SDL_mixer and the few SDL audio functions it needs, loaded at run time: the game links neither,
 // so a player who never starts a game, or has no SDL_mixer, pays nothing for it.
 #pragma once

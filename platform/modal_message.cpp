@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The modal notice and error boxes: owned by the main window, shown in the screen's middle.
 #include "platform/modal_message.h"
 

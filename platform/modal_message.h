@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's notices: a small modal box with a fixed text and one OK button.
 #pragma once
 

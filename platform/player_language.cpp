@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player's language from the locale variables, and the translators that speak it.
 #include "platform/player_language.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which language the player reads, by the rule every program of the desktop follows (gettext's),
 // and the game's translation for it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's English words looked up, and their number placed by the translation.
 #include "platform/player_text.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's own English texts in the player's language, for the texts built without Qt.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Finding libpulse's functions in the library loaded with dlopen.
 #include "platform/pulse_runtime.h"
 

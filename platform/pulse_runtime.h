@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The few functions of libpulse that play the game's sounds from the sound server's own sample
 // cache, loaded at run time as SDL is: the game links no sound library, and a desktop without
 // PulseAudio or pipewire-pulse pays nothing for it.

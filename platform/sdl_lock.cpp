@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one lock every call into SDL holds.
 #include "platform/sdl_lock.h"
 

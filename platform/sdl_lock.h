@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SDL is one library for the pads and the sounds, and it promises no safety between threads for
 // starting a subsystem, setting a hint or polling: every call into it, from the window's thread
 // (the pads) or the sound's worker (the mixer), is made holding this lock. The worker holds it for

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Finding SDL's functions in the library loaded with dlopen.
 #include "platform/sdl_runtime.h"
 

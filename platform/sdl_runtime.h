@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SDL 2's game-controller functions, loaded at run time: the game links no SDL library, so a
 // player without a pad pays nothing for it until it is asked for.
 #pragma once

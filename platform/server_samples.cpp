@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Connecting to the sound server, uploading the sounds into its cache and asking it to play them.
 #include "platform/server_samples.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cues' sounds played from the sound server's own sample cache, through libpulse (PulseAudio,
 // or pipewire-pulse on a PipeWire desktop): the seven sounds are uploaded once a connection is
 // made, and each cue then asks the server to play one. Between cues no stream is open, so

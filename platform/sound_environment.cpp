@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The PipeWire properties of SDL's streams.
 #include "platform/sound_environment.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the sound libraries read from the environment, set once at the program's start, before
 // Qt starts any thread that could read the environment while it changes.
 #pragma once

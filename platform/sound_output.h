@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the cues' sounds are played: the sound server's sample cache or SDL_mixer's device. Every
 // call comes from the sound player's worker thread, one at a time.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Playing the cues' sounds: the window's side keeps the state, and the worker thread, fed by a
 // queue, does every call into the sound libraries.
 #include "platform/sound_player.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's sounds. Where a sound server with a sample cache runs (PulseAudio, or pipewire-pulse
 // on a PipeWire desktop) the sounds are uploaded to it and each cue asks it to play one; elsewhere
 // they are mixed by SDL_mixer on whatever SDL finds. Nothing is loaded before the first frame,

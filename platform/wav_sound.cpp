@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Walking a WAV's chunks for its format and its samples.
 #include "platform/wav_sound.h"
 

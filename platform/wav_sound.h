@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The samples of a sound the game carries as a 16-bit PCM WAV, read in place.
 #pragma once
 

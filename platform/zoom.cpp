@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Zooming the windows a full-screen window opens: reading the opener's zoom, and notices.
 #include "platform/zoom.h"
 

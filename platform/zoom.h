@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The zoom of the game's windows in full screen: one factor, one rounding rule for every box,
 // font and glyph. A zoomed window offers its zoom as a value, and the windows it opens read it
 // from their parent when they are shown.

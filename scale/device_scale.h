@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the arena's pixels land on a screen that shows several device pixels for each of them.
 #pragma once
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What the project's scripts share; sourced by them (`. scripts/lib.sh`), never run alone.
 
 # Warnings are errors when CI runs the scripts (CI=true); a developer's build only shows them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the sim programs' options and their whole numbers.
 #include "sim/command_line.h"
 

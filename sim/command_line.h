@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line of veltrix-sim and veltrix-soak: options that take a whole number, and flags.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The headless game's cautious driver and its game-over bookkeeping.
 #include "sim/headless_game.h"
 

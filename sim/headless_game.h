@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A game played without a window: a scripted driver at the wheel and a record of every game over.
 // veltrix-sim and the tests run on it; the soak borrows its driver.
 #pragma once

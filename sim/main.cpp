@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // veltrix-sim: plays Veltrix without a window and reports how the games went.
 #include <cstdint>
 #include <cstdlib>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The soak's players, its game-over bookkeeping and the rules that need a game's history.
 #include "sim/soak.h"
 

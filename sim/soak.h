@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The soak: game after game with random seeds and random key presses, every tick checked
 // against what must always hold. Repeatable from one seed.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // veltrix-soak: plays games with random keys for a number of ticks, checking every tick, and
 // fails when any rule of the game was broken.
 #include <cstdint>

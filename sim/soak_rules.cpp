@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The state rules of the soak, one test each.
 #include "sim/soak_rules.h"
 

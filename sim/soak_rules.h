@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What must hold of a game's state after every tick, whatever the keys and the draws were.
 #pragma once
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The menu entry and the metainfo carry every language of po/LINGUAS: the entry's Name,
 # GenericName, Comment and Keywords, the metainfo's name, summary, each paragraph of the
 # description and each screenshot's caption.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The PNG icons kept in the tree are the game's SVG icon as rsvg-convert draws it at each size,
 // so a changed SVG cannot ship with stale PNGs (scripts/make-icons redraws them).
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Each C++ source and header, CMake file and script of the tree begins with its licence's SPDX
 # line, in its first comment (after a script's #! line), and holds it once.
 #   cmake -DSOURCE=<the tree> -P this

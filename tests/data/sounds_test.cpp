@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sounds kept in the tree, as sox's stats measure them: one for each cue the game plays, each
 // short and small, its peaks at -3 dBFS or below, and all of them of even loudness (RMS levels
 // within 6 dB of each other). scripts/make-sounds makes them so; a recorded sound put in a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Game states the drawing tests paint: the arena right after a new game, and cars to put in it.
 #pragma once
 

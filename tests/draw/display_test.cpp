@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The arena's shapes, their geometry, colours and order, checked call by call.
 #include <functional>
 #include <ostream>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shapes cut by the picture's edges: each kind of shape, at every heading and at every offset
 // across each of the four edges, shows exactly the pixels of the same shape painted whole on a
 // larger picture and then cut.

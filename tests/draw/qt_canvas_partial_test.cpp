@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Each frame paints only what changed: frame after frame, the picture is exactly a full repaint of
 // the same state, and the rectangles the window is told of cover every pixel that changed.
 #include <QImage>

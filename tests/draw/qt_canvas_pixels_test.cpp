@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Qt canvas against the plain way of painting every shape with its own QPainter: every car
 // heading, marker, ring size, ball position, edge of the picture and whole games, pixel for pixel.
 // Where an edge of the picture cuts a shape, the reference paints it whole on a larger picture and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Qt canvas on screens of several device pixels to each arena pixel: one device size for
 // every computer car of a heading, outlines as wide as the ratio, text at the device's
 // resolution, and a change of ratio between two frames.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Qt canvas, pixel by pixel: the box convention, the arena's scenes and the saved picture.
 #include <QFile>
 #include <QImage>

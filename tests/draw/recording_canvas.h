@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A canvas for tests that keeps every shape and text in the order they were drawn.
 #pragma once
 

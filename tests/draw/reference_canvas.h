@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The arena canvas painted the plain way, every shape with a QPainter of its own: the pictures
 // the Qt canvas must match pixel for pixel, however it gets there. Given a margin, it paints on a
 // picture that much larger all round and shows the inner 500 x 300: a shape cut by the edge then

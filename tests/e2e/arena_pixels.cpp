@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the arena's yellow, the pause banner and the player's car off the window's pixels.
 #include "tests/e2e/arena_pixels.h"
 

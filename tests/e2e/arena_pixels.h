@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the end-to-end tests read off the main window's pixels: the arena's yellow, the pause
 // banner and the player's car, all at their places in the window's client area.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The arena picture in a real X server: after many frames of a busy field, the window's pixels as
 // the server holds them are exactly the canvas's arena, the inner part of its picture.
 #include <gtest/gtest.h>

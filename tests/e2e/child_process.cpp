@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starting, waiting for and stopping the end-to-end tests' programs, each by its process id.
 #include "tests/e2e/child_process.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Programs the end-to-end tests start: the display server, the game and the input and screen
 // tools, each ended by its process id so that nothing outlives the test.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A menu entry's Exec value read as a desktop reads it: the value's escapes undone, then split
 // into arguments by the entry format's quoting rules, with the field codes the game takes none of
 // dropped. Anything the format does not allow is an error, not a guess.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the field, the whole computer cars and the fineness of edges off a window's pixels.
 #include "tests/e2e/device_pixels.h"
 

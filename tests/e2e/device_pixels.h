@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the end-to-end tests read off a window shown at a screen scale, in its device pixels: the
 // arena's field, the computer cars shown whole on it, and edges finer than doubled pixels.
 #pragma once

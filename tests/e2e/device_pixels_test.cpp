@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The end-to-end tests' reading of device pixels, on pictures made here: which cars count as
 // whole, and how a doubled picture is told from one drawn at the finer resolution.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program in a real X server with a window manager: F11 fills the screen with the
 // window, its whole layout zoomed and centred and its cars of one device size; a second F11 gives
 // back the 1x window at its size and place.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Measures, in a private X server with the keyboard's auto-repeat on, how held arrows and short taps
 // reach the game's control keys: the gap between the release and the press of each auto-repeat
 // pair that Qt does not flag, the ticks that see a held arrow let go, and the 30 ms taps that a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A held arrow in a real X server with the keyboard's auto-repeat on: once the game has asked for
 // unbroken repeats, the hold reaches the window as presses and one release, and that release
 // lets the key go at once.

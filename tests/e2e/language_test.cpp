@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program in a real X server, started in German as a German desktop starts it
 // (LANG=de_DE.UTF-8): the labels, the pause banner and the game-over message are German, and the
 // score file it writes is byte for byte the English game's for the same entry. What the screen

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The letter keys in a real X server whose keyboard has a Latin and a Cyrillic layout: with the
 // Russian one active, the keys marked P and M type "з" and "ь" and still pause and mute, as the
 // keys that type p and m in the Latin layout beside it; with the Latin one active they do as the

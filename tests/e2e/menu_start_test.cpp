@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game as a player meets it from the menu: started in a private X server from its menu
 // entry's command, with a private home, it shows its window with the game's icon and class, its
 // dialog and notices belong to that window, and it keeps its tables in the player's data folder,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The end-to-end checks shared by the X and Wayland tests, step by step with their time.
 #include "tests/e2e/play_checks.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The checks both end-to-end tests make, whatever display server the game is in: each takes how
 // the session grabs a window and presses keys.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program in a real X server: a player starts a game, pauses it, drives off the arena
 // until the game is over, answers the messages and enters a name that ends up in the score file.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The end-to-end tests say when each step starts, so a run that hangs shows where, and what they
 // saw, for the record.
 #pragma once

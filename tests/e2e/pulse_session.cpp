@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starting the private sound server, asking it with pactl, recording its sink with parec, and
 // looking for a sound in what was recorded.
 #include "tests/e2e/pulse_session.h"

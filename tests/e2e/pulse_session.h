@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A private sound server for the tests that listen to the game, PulseAudio or PipeWire (pipewire,
 // WirePlumber on a session bus of its own, and pipewire-pulse, which clients speak to as to
 // PulseAudio): a null sink whose monitor is recorded with parec, in a runtime folder of the test's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing the score file a test prepares and reading back what the game saved.
 #include "tests/e2e/score_table_file.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The score file the end-to-end tests prepare for the game and read back after it.
 #pragma once
 

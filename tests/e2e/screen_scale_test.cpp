@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program in a real X server at a screen scale: the computer cars keep one device size
 // wherever they drive, and at 2x the pause banner is written at the screen's own resolution.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Waiting on the windows a display server shows, the same way for X and for Wayland: `list`
 // returns the shown windows, each with an `id` and a `title`.
 #pragma once

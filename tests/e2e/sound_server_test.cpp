@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sound player alone on a private PulseAudio or PipeWire server: a cue's sound reaches the
 // sink, and how long after the cue its first sample is recorded. The delay is printed for the
 // record; it is measured, not judged, here (it includes parec's own latency of about 10 ms).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program heard through a real sound server, PulseAudio and PipeWire in turn: a private
 // server with a null sink, recorded with parec while the game plays under Xvfb. Driving off the
 // arena leaves that sound in the recording and, after M, silence; the game's streams carry its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures a software centre shows of the game, taken from the real program under Xvfb with
 // openbox, each window in its frame: a game in play, the game paused, the high-score table, full
 // screen, and the paused window of a German desktop. Each is saved beside the test for docs/.

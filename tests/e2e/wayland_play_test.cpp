@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program in a real Wayland compositor: a player starts a game, pauses it, taps and
 // holds Up, drives off the arena until the game is over and enters a name that ends up in the
 // score file; and on an output at scale 2 the arena is drawn at the output's resolution.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The headless sway session: starting it, typing with wtype and looking with grim.
 #include "tests/e2e/wayland_session.h"
 

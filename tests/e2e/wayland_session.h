@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A private headless Wayland compositor (sway) for the end-to-end test, and what a player does
 // with it: look at windows, read their pixels with grim, press keys with wtype.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Xvfb session: starting it, XTest keys and the game window's pixels.
 #include "tests/e2e/x_session.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A private X server (Xvfb) for the end-to-end test, and what a player does with it: look at
 // windows, read their pixels, press keys through the XTest extension.
 #pragma once

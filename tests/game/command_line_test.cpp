@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sim programs' command line: options with whole numbers, flags, and what is refused.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The counting allocator: the C allocator's entry points and the global operator new and delete,
 // defined in the program so that they stand in front of the C library's for every library the
 // program loads, Qt's among them. Each finds the function it stands in front of with

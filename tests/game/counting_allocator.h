@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Counting every heap allocation a piece of code makes: operator new in all its forms and the C
 // allocator (malloc, calloc, realloc, aligned_alloc, posix_memalign), which Qt's strings, lists
 // and images use. Linking counting_allocator.cpp replaces the program's allocator with one that

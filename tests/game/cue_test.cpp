@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cues a tick asks the window to play: one for each event that fires, in its tick and in
 // order with the other effects, and none for a computer car that leaves.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A game wired to scripted random draws and a log of the window effects it asks for.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The headless game repeats itself from a seed and plays whole games.
 #include <gtest/gtest.h>
 

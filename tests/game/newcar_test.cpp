@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where a new computer car enters, how fast it goes and what colour it has.
 #include <gtest/gtest.h>
 

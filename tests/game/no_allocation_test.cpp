@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tick and the arena's repaint run without touching the heap, whatever happens in them; and the
 // count they are held to sees every kind of allocation, a frame's one QString among them.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // New games, scoring, levels and lives.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Car slots are numbered 1 to 100; in a build with asserts (the asan preset) a slot outside
 // them stops the program at once instead of reading stray memory.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The soak's state rules catch each way a state can go wrong, and pass a sound state.
 #include <gtest/gtest.h>
 

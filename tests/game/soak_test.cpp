@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A million ticks of random games break no rule, and reach the game's caps on the way.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One tick: cars, controls, crashes, the ball and the target ring.
 #include <gtest/gtest.h>
 

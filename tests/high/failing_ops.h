@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Score-file calls of which one chosen step fails, for the save tests.
 #pragma once
 

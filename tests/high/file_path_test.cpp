@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The folder of a path: what a name beside the file joins, and the folder a rename is flushed in.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Closing the dialog: every way of asking goes through FormClose, which refuses while a score
 // waits for its name; Esc is no way of closing; viewing a table shows it and writes nothing.
 #include <gtest/gtest.h>

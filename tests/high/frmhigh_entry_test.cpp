@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Entering a name for a score that earns a place: the notice, the panel, each way of
 // confirming the name, what the list and the file then hold, and scores that earn nothing.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Score files that fail: a table that cannot be loaded shows nothing and reaches the caller; a
 // save that fails is reported while the dialog stays open for reading and stores nothing.
 #include <gtest/gtest.h>

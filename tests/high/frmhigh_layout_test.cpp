@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dialog as the player meets it: its window, what each state shows and where, the controls'
 // fonts, colours and first settings, and the order Tab takes through them.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A try at storing the name that fails before the entry is ranked (another game holds the table's
 // lock, or the file no longer loads) keeps the name panel as it was, so the player can try again
 // or give the entry up; while the lock is waited for, the dialog repaints and ignores the player.

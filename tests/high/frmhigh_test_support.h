@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Driving the high-score dialog as a player does: keys through its window to whatever has the
 // focus, typed text, and the list as lines.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Two windows of the game on one table, through the dialog's real widgets: another game saves while
 // the name is typed. A game that hangs with the table's lock is in frmhigh_retry_test.cpp.
 #include <gtest/gtest.h>

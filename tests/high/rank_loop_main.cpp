@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Another game saving into the same table, for the tests of two games at once. Runs in the current
 // directory in one of two ways:
 //   race NAME SEED FIRST STRIDE COUNT PAUSE_US: offers the scores FIRST, FIRST + STRIDE, ...

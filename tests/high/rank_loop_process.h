@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Another game's process for the tests of two games at once: the rank loop program started in
 // the current directory, its standard output read line by line, ended by its id.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saves the "veltrix" table in the current directory over and over until it is killed: save k
 // ranks "Even" or "Odd" (by k) with score 1000 + k into the default table. Before each save
 // it writes k and a newline to its standard output, so whoever kills it knows which save

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tables the save loop writes in turn, shared by the loop and the test that kills it.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How system errors become the codes and texts of the error report.
 #include <cerrno>
 #include <map>

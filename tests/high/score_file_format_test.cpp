@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bytes a saved table leaves on disk, and reading them back.
 #include <cstdint>
 #include <limits>

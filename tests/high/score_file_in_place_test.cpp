@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A table in a folder that takes no new file is rewritten where it lies; a rewrite that fails
 // halfway puts the old bytes back, and only a refusing folder leads to a rewrite at all.
 #include <cerrno>

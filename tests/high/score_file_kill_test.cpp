@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A save killed at any moment loses nothing: the file holds exactly the table before the save
 // or exactly the one it was writing, and the next save leaves no new file behind. Run by root,
 // the loop runs as uid 65534 from its own copy in a temporary folder, since the build tree may lie

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading a table: a missing file, files too long or too short, damaged length bytes and a
 // file the player may read but not write.
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ranking an entry into a table's file as it is now: the lock on the file's folder, the table read
 // again under it, what ends up in the file and in the table when another game saved meanwhile,
 // and a lock the file system cannot give, a file that no longer loads, a save that fails.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Games in processes of their own saving into one table: at the same time, killed while they hold
 // the lock, and hung while they hold it.
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a save keeps of the file it replaces: its permission bits, a symbolic link in the
 // table's place, the rename's place in the directory; and what it tidies: new files of saves
 // that were killed before their rename.

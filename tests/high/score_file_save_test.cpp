@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A save replaces the table's file only when the new one is safely on disk: every failing
 // step leaves the old file exactly as it was and reports the right error.
 #include <cerrno>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Faults at the seam's calls that the failing-step tests leave out: the leftover scan's listing and
 // process probe, and a close that fails after the step that stopped the save or the load.
 #include <algorithm>

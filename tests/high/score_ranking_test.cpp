@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ranking a new entry into the table, the qualifying rule and the names the table keeps.
 #include <array>
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Helpers for the score-file tests.
 #include "score_test_support.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Helpers for the score-file tests: a scratch working directory per test, file bytes, and
 // running a piece of the game as an unprivileged user.
 #pragma once

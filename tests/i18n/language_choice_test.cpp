@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which language the game speaks for each locale environment, by gettext's rule, and that the
 // program's start puts it to use.
 #include <gtest/gtest.h>

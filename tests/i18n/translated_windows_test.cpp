@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's windows in each of its languages: every text the player reads is the translation,
 // every text fits its control at the layout's fonts, no two controls' texts meet at the widest
 // counts a game can show, the pause banner stays in the arena, and the Liberation faces that

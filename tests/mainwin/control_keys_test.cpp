@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The control keys' rule for releases: a flagged release is half of a repeat pair and changes
 // nothing; an unflagged one lets the key go at once where repeats come unbroken, and after the
 // grace where they come as pairs, unless the pair's press follows within it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the tables go when the game is started from the menu: the player's data folder, found
 // from the XDG variables, created when missing and made the working directory.
 #include <gtest/gtest.h>

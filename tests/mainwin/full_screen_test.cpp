@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window in full screen on a TV, a 4K screen and a handheld at ratio 1.5 (the offscreen
 // platform makes the three from full_screen_screens.json): the keys that toggle it, every
 // control zoomed from its 1x box by the zoom's rule and centred, the arena drawn at the screen's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window icon offers every size the build embeds, each drawn at its own size.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's windows as the desktop sees them: the high-score dialog and every notice belong to
 // a window of the game (so they stay above it and get no task-bar entries of their own), yet come
 // up where they always have: the dialog at 303, 112, the notices in the middle of the screen.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's layout: its table places every control where the window is laid out at 1x,
 // with no overlap but the layout's own, and the speaker is drawn smooth at every zoom. At the
 // widest texts a game can show every status label keeps clear of its neighbours and stays in the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window driven by real key and mouse events: commands, pause, Non Stop, the held
 // arrows and the game-over sequence.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // When the game looks for pads: not before its first frame, not at all where SDL cannot start,
 // and with SDL started the signals still end it. This program links no SDL, so whether SDL is in
 // the process tells what the game loaded.

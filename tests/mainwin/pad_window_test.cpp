@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window and the high-score dialog played with a pad that SDL treats as a real one: the
 // flags the tick reads, the commands its buttons stand for, a pad and a key on one control, and
 // the pad while the game is not the active program.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window moved between a screen of one device pixel to each pixel and one of two: the
 // arena, the pause banner with it, is drawn again at the resolution of the screen it is on.
 #include <gtest/gtest.h>

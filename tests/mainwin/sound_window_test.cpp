@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sound in the main window: on at each start, M and the speaker button turn it off and on, the
 // button sits beside the pause button and never takes the keyboard, and the device is open only
 // while a game runs. The tests play on SDL's dummy audio driver, so no sound server is asked.

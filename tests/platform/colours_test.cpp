@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Colour values and Qt's colours: red is the low byte, and the round trip is exact.
 #include <gtest/gtest.h>
 

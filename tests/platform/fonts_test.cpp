@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The design's font families keep their names in the code and are drawn in the installed
 // stand-ins: Liberation where it is installed, DejaVu where it is not.
 #include <gtest/gtest.h>

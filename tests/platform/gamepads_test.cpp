@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pads as SDL's game-controller layer reports them: which controls and keys come out, with
 // several pads, a bare joystick, a pad pulled out, and SDL missing.
 #include <gtest/gtest.h>

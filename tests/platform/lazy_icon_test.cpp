@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A lazy icon reads nothing until it is first drawn or sized, then answers as the icon it stands for.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The notices and the error report as the player sees them: their text, their owner and their zoom.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's words and numbers, handed over apart, as the player reads them: the translation
 // places the number, which stays plain decimal whatever the locale.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sounds as the mixer plays them, written to a file by SDL's disk audio driver: each cue
 // sounds as its own sound, two at once both play, off silences at once and stays silent, the
 // device closes a second after the game stops, and a missing mixer or device costs nothing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Attaching SDL's virtual pad and changing its buttons and axes.
 #include "tests/platform/virtual_pad.h"
 

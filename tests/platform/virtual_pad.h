@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A pad that SDL's game-controller layer treats as a real one, attached in the test's own process,
 // so the game's SDL sees it through its own mapping. Each change waits until the game's SDL has
 // read it: SDL updates a pad's state only when the game polls, and handles the events of that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Skips that say why. A test that cannot run because the machine lacks something (root, a second
 // user, a tool) says what in one line starting "missing: "; a test skipped by design in some
 // builds says "on purpose: ". Under CI (CI=true) a lack fails the test instead, so CI cannot pass

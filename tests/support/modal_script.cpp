@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Running a widget test's scripted answers to the modal boxes and dialogs it opens.
 #include "tests/support/modal_script.h"
 

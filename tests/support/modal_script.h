@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Answers the modal boxes and dialogs that a widget test opens, one scripted step for each time a
 // modal window comes up, so a test can go through a whole modal conversation with real events.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main of the widget tests: a real QApplication (on the offscreen platform) around GoogleTest.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A fresh, empty working directory for one test, so files never leak between tests.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lets the event loop run until a condition holds, for widget tests that wait on real timers.
 #pragma once
 
