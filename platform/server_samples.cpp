@@ -99,9 +99,9 @@ bool ServerSamples::upload(Cue cue) {
     if (!sound) {
         return false;
     }
-    const pa_sample_spec spec{PA_SAMPLE_S16LE, static_cast<std::uint32_t>(sound->rate),
-                              static_cast<std::uint8_t>(sound->channels)};
-    pa_stream* stream = pa_.stream_new(context_, sampleName(cue).c_str(), &spec, nullptr);
+    const pa_sample_spec format{PA_SAMPLE_S16LE, static_cast<std::uint32_t>(sound->rate),
+                                static_cast<std::uint8_t>(sound->channels)};
+    pa_stream* stream = pa_.stream_new(context_, sampleName(cue).c_str(), &format, nullptr);
     if (stream == nullptr) {
         return false;
     }
