@@ -8,25 +8,42 @@
 #include <QPixmap>
 #include <QPolygonF>
 
+#include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace {
 
-// A sound wave: an arc two units thick whose middle is at x = `middle` on the speaker's axis and
-// whose ends are at x = `endX`, `halfHeight` above and below the axis.
+// A sound wave: a band two units thick along the arc of a circle whose middle is at x = `middle`
+// on the speaker's axis and whose ends are at x = `endX`, `halfHeight` above and below the axis.
+// Each side of the band is the usual cubic curve for an arc, which keeps within a hundredth of a
+// unit of the circle. It is worked out from the arc's ends alone, with no sines or cosines: the
+// maths library's tables for those (which QPainterPath::arcTo reads) would add a third of a
+// megabyte to the window's memory at its first frame.
 QPainterPath wave(double middle, double endX, double halfHeight) {
     // The circle through the middle and both ends.
-    const double radius = ((middle - endX) * (middle - endX) + halfHeight * halfHeight) /
-                          (2 * (middle - endX));
+    const double depth = middle - endX;
+    const double radius = (depth * depth + halfHeight * halfHeight) / (2 * depth);
     const double centre = middle - radius;
-    const double spread =
-        std::atan2(halfHeight, endX - centre) * 180 / std::numbers::pi;
-    const QRectF circle(centre - radius, 10 - radius, 2 * radius, 2 * radius);
-    QPainterPath path;
-    path.arcMoveTo(circle, -spread);
-    path.arcTo(circle, -spread, 2 * spread);
-    return path;
+    // The cosine and sine of the half angle the arc spans, and the cubic's handle for a unit
+    // circle: 4/3 tan(quarter of the angle), that is 4/3 sin / (1 + cos) of the half angle.
+    const double cos = (endX - centre) / radius;
+    const double sin = halfHeight / radius;
+    const double handle = 4.0 / 3.0 * sin / (1 + cos);
+    // The arc at `r` from the circle's centre, from its end at y = 10 + `side` halfHeight to the
+    // other end.
+    const auto arcTo = [&](QPainterPath& path, double r, double side) {
+        const double controlX = centre + r * (cos + handle * sin);
+        const double controlY = r * (sin - handle * cos);
+        path.cubicTo(controlX, 10 + side * controlY, controlX, 10 - side * controlY,
+                     centre + r * cos, 10 - side * r * sin);
+    };
+    QPainterPath band;
+    band.moveTo(centre + (radius + 1) * cos, 10 - (radius + 1) * sin);
+    arcTo(band, radius + 1, -1);
+    band.lineTo(centre + (radius - 1) * cos, 10 + (radius - 1) * sin);
+    arcTo(band, radius - 1, 1);
+    band.closeSubpath();
+    return band;
 }
 
 }  // namespace
@@ -43,9 +60,8 @@ QIcon speakerGlyph(bool soundOn, const Zoom& zoom, double deviceRatio) {
     painter.drawRect(QRectF(2, 7, 4, 6));  // the magnet
     painter.drawPolygon(QPolygonF({{6, 7}, {11, 1}, {11, 19}, {6, 13}}));  // the cone
     if (soundOn) {
-        const QPen stroke(Qt::black, 2, Qt::SolidLine, Qt::FlatCap);
-        painter.strokePath(wave(14, 12.5, 3.5), stroke);
-        painter.strokePath(wave(17, 15.5, 6.5), stroke);
+        painter.drawPath(wave(14, 12.5, 3.5));
+        painter.drawPath(wave(17, 15.5, 6.5));
     } else {
         // Crossed out from corner to corner, with a clear rim where the stroke crosses the
         // speaker.
