@@ -171,13 +171,19 @@ TEST_P(GameSoundTest, DrivingOffTheArenaIsHeardAndAfterMIsNot) {
 
     const std::vector<double> offArena = soundAtSinkRate(VELTRIX_SOUNDS "/off-arena.wav");
     ASSERT_FALSE(offArena.empty());
-    // A computer car may get in the way first: then the car drives off on a second try.
+    // A computer car may get in the way: then the car drives off on another try. Each try is a
+    // new game, whose field has no computer cars yet.
     double best = 0;
     std::size_t heardUpTo = 0;
-    for (int attempt = 1; attempt <= 2 && best < 0.9; ++attempt) {
-        step("driving off the arena, try " + std::to_string(attempt));
+    for (int attempt = 1; attempt <= 3 && best < 0.9; ++attempt) {
+        step("F2, and driving off the arena, try " + std::to_string(attempt));
+        x.tap(XK_F2);
         const std::size_t from = pulse->recordedFrames();
         driveOffOnce();
+        // Paused while the recording is looked at, which takes seconds in a sanitized build: the
+        // computer cars could otherwise end the game meanwhile, and the game's end would sound
+        // past M, with M typed into the high-score dialog.
+        x.tap(XK_p);
         const std::vector<double> recording = pulse->recorded();
         heardUpTo = recording.size();
         for (const std::size_t at : onsets(recording)) {
@@ -185,12 +191,14 @@ TEST_P(GameSoundTest, DrivingOffTheArenaIsHeardAndAfterMIsNot) {
                 best = std::max(best, likeness(recording, at, offArena));
             }
         }
+        x.tap(XK_p);
     }
     step("likeness to the off-the-arena sound " + std::to_string(best));
     EXPECT_GT(best, 0.9) << "the off-the-arena sound is not in the recording";
 
-    step("M, and the same drive");
+    step("M, and the same drive in a new game");
     x.tap(XK_m);
+    x.tap(XK_F2);
     std::this_thread::sleep_for(300ms);
     const std::size_t mutedFrom = pulse->recordedFrames();
     driveOffOnce();
