@@ -29,8 +29,8 @@ QPainterPath wave(double middle, double endX, double halfHeight) {
     const double cos = (endX - centre) / radius;
     const double sin = halfHeight / radius;
     const double handle = 4.0 / 3.0 * sin / (1 + cos);
-    // The arc at `r` from the circle's centre, from its end at y = 10 + `side` halfHeight to the
-    // other end.
+    // The arc at `r` from the circle's centre, from its end on the `side` of the axis (-1 above,
+    // 1 below) to its other end.
     const auto arcTo = [&](QPainterPath& path, double r, double side) {
         const double controlX = centre + r * (cos + handle * sin);
         const double controlY = r * (sin - handle * cos);
