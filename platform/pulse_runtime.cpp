@@ -42,7 +42,8 @@ std::optional<PulseRuntime> PulseRuntime::load() {
         resolve(handle, "pa_stream_finish_upload", pa.stream_finish_upload) &&
         resolve(handle, "pa_stream_get_state", pa.stream_get_state) &&
         resolve(handle, "pa_stream_set_state_callback", pa.stream_set_state_callback) &&
-        resolve(handle, "pa_operation_unref", pa.operation_unref);
+        resolve(handle, "pa_operation_unref", pa.operation_unref) &&
+        resolve(handle, "pa_operation_get_state", pa.operation_get_state);
     if (!found) {
         dlclose(handle);  // some other library of that name
         return std::nullopt;

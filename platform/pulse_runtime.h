@@ -43,4 +43,5 @@ struct PulseRuntime {
     decltype(&::pa_stream_get_state) stream_get_state = nullptr;
     decltype(&::pa_stream_set_state_callback) stream_set_state_callback = nullptr;
     decltype(&::pa_operation_unref) operation_unref = nullptr;
+    decltype(&::pa_operation_get_state) operation_get_state = nullptr;
 };

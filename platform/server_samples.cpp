@@ -154,7 +154,9 @@ void ServerSamples::play(Cue cue) {
         pa_operation* op = pa_.context_play_sample_with_proplist(
             context_, sampleName(cue).c_str(), nullptr, PA_VOLUME_INVALID, props,
             [](pa_context*, std::uint32_t stream, void* self) {
-                auto& streams = static_cast<ServerSamples*>(self)->playingStreams_;
+                auto* samples = static_cast<ServerSamples*>(self);
+                samples->pa_.threaded_mainloop_signal(samples->loop_, 0);  // for stop()
+                auto& streams = samples->playingStreams_;
                 if (stream == PA_INVALID_INDEX) {
                     return;
                 }
@@ -165,8 +167,16 @@ void ServerSamples::play(Cue cue) {
             },
             this);
         pa_.proplist_free(props);
+        // Kept until answered, so that M right after a cue still finds the cue's stream.
+        std::erase_if(pendingPlays_, [this](pa_operation* pending) {
+            if (pa_.operation_get_state(pending) == PA_OPERATION_RUNNING) {
+                return false;
+            }
+            pa_.operation_unref(pending);
+            return true;
+        });
         if (op != nullptr) {
-            pa_.operation_unref(op);
+            pendingPlays_.push_back(op);
         }
         if (const std::optional<WavSound> sound = wavOf(cue)) {
             const auto ends = Clock::now() + std::chrono::milliseconds(
@@ -182,15 +192,40 @@ void ServerSamples::stop() {
         return;
     }
     pa_.threaded_mainloop_lock(loop_);
+    for (pa_operation* pending : pendingPlays_) {
+        finish(pending);
+    }
+    pendingPlays_.clear();
+    // Each sound is ended before stop returns: the output is closed next, and closing the
+    // connection would drop requests not yet sent.
+    std::vector<pa_operation*> kills;
     for (const std::uint32_t stream : playingStreams_) {
-        // Those that ended already are gone from the server: its answer is not needed.
-        if (pa_operation* op = pa_.context_kill_sink_input(context_, stream, nullptr, nullptr)) {
-            pa_.operation_unref(op);
+        // Those that ended already are gone from the server, which then answers with an error.
+        if (pa_operation* op = pa_.context_kill_sink_input(
+                context_, stream,
+                [](pa_context*, int, void* self) {
+                    auto* samples = static_cast<ServerSamples*>(self);
+                    samples->pa_.threaded_mainloop_signal(samples->loop_, 0);
+                },
+                this)) {
+            kills.push_back(op);
         }
+    }
+    for (pa_operation* kill : kills) {
+        finish(kill);
     }
     playingStreams_.clear();
     pa_.threaded_mainloop_unlock(loop_);
     quietAt_ = Clock::now();
+}
+
+void ServerSamples::finish(pa_operation* op) {
+    // A connection that fails cancels every request on it, and its state callback wakes this.
+    while (pa_.operation_get_state(op) == PA_OPERATION_RUNNING &&
+           PA_CONTEXT_IS_GOOD(pa_.context_get_state(context_))) {
+        pa_.threaded_mainloop_wait(loop_);
+    }
+    pa_.operation_unref(op);
 }
 
 bool ServerSamples::playing() { return Clock::now() < quietAt_; }
@@ -200,6 +235,10 @@ void ServerSamples::close() {
         return;
     }
     pa_.threaded_mainloop_lock(loop_);
+    for (pa_operation* pending : pendingPlays_) {
+        pa_.operation_unref(pending);
+    }
+    pendingPlays_.clear();
     if (context_ != nullptr) {
         pa_.context_set_state_callback(context_, nullptr, nullptr);
         pa_.context_disconnect(context_);

@@ -36,6 +36,9 @@ private:
     // Each waits on the loop, its lock held, for the state wanted; false when it failed instead.
     bool waitForContext();
     bool waitForStream(pa_stream* stream, pa_stream_state_t wanted);
+    // Waits on the loop, its lock held, for the server's answer to `op` (or the connection's
+    // end), then lets go of it.
+    void finish(pa_operation* op);
 
     PulseRuntime pa_;
     pa_threaded_mainloop* loop_ = nullptr;
@@ -43,5 +46,7 @@ private:
     // The streams of the sounds playing now, as the server numbers them; added from the loop's
     // thread, under its lock.
     std::vector<std::uint32_t> playingStreams_;
+    // The requests to play whose answer (the stream's number) may not have come yet.
+    std::vector<pa_operation*> pendingPlays_;
     Clock::time_point quietAt_{};  // when the last sound asked for has ended
 };

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "platform/sound_player.h"
@@ -17,40 +18,53 @@
 #include "tests/support/missing.h"
 #include "tests/support/wait.h"
 
-class SoundServerTest : public ::testing::TestWithParam<SoundServer> {};
+class SoundServerTest : public ::testing::TestWithParam<SoundServer> {
+protected:
+    void SetUp() override {
+        if (const char* missing = missingForServer(GetParam())) {
+            VELTRIX_SKIP_MISSING(missing);
+        }
+        if (!onPath("parec") || !onPath("pactl") || !onPath("sox")) {
+            VELTRIX_SKIP_MISSING("parec and pactl (pulseaudio-utils) and sox");
+        }
+        pulse.emplace(GetParam());
+        ASSERT_TRUE(pulse->ok()) << "the private sound server did not start";
+        pulse->enterAsClient();
+        ASSERT_TRUE(pulse->startRecording());
+    }
+    void TearDown() override {
+        if (pulse) {
+            pulse->stopRecording();
+        }
+    }
+
+    // The game runs: a tick every 50 ms.
+    static void tickFor(SoundPlayer& player, int ms) {
+        for (int t = 0; t < ms; t += 50) {
+            player.gameRunning();
+            QTest::qWait(50);
+        }
+    }
+
+    std::optional<PulseSession> pulse;
+};
 
 TEST_P(SoundServerTest, ACuesSoundReachesTheSinkSoonAfterTheCue) {
-    if (const char* missing = missingForServer(GetParam())) {
-        VELTRIX_SKIP_MISSING(missing);
-    }
-    if (!onPath("parec") || !onPath("pactl") || !onPath("sox")) {
-        VELTRIX_SKIP_MISSING("parec and pactl (pulseaudio-utils) and sox");
-    }
-    PulseSession pulse(GetParam());
-    ASSERT_TRUE(pulse.ok()) << "the private sound server did not start";
-    pulse.enterAsClient();
-    ASSERT_TRUE(pulse.startRecording());
     const std::vector<double> kick = soundAtSinkRate(VELTRIX_SOUNDS "/kick.wav");
     {
         SoundPlayer player;
         player.start();
-        // The game runs: a tick every 50 ms.
-        const auto tickFor = [&](int ms) {
-            for (int t = 0; t < ms; t += 50) {
-                player.gameRunning();
-                QTest::qWait(50);
-            }
-        };
+        const auto tickFor = [&](int ms) { SoundServerTest::tickFor(player, ms); };
         player.gameRunning();
         ASSERT_TRUE(waitUntil([&] { return player.deviceOpen(); }));
         tickFor(300);
         std::vector<double> delaysMs;
         std::vector<double> likenesses;
         for (int i = 0; i < 5; ++i) {
-            const std::size_t cueAt = pulse.recordedFrames();
+            const std::size_t cueAt = pulse->recordedFrames();
             player.play(Cue::kick);
             tickFor(500);
-            const std::vector<double> recording = pulse.recorded();
+            const std::vector<double> recording = pulse->recorded();
             std::optional<std::size_t> heard;
             for (const std::size_t at : onsets(recording)) {
                 if (at >= cueAt && !heard) {
@@ -72,7 +86,33 @@ TEST_P(SoundServerTest, ACuesSoundReachesTheSinkSoonAfterTheCue) {
         step("cue to onset, ms: " + record);
         RecordProperty("cueToOnsetMs", record);
     }
-    pulse.stopRecording();
+}
+
+// Turning sound off silences at once a sound the server is playing: the game's end, 1.26 s long,
+// is cut short. The server may still deliver what its sink had mixed ahead, so silence is looked
+// for from a short while after.
+TEST_P(SoundServerTest, OffCutsShortASoundTheServerIsPlaying) {
+    SoundPlayer player;
+    player.start();
+    player.gameRunning();
+    ASSERT_TRUE(waitUntil([&] { return player.deviceOpen(); }));
+    tickFor(player, 300);
+    const std::size_t cueAt = pulse->recordedFrames();
+    player.play(Cue::gameOver);
+    tickFor(player, 300);
+    std::vector<double> recording = pulse->recorded();
+    ASSERT_TRUE(anyAudible({recording.begin() + static_cast<long>(cueAt), recording.end()}))
+        << "the game's end was not heard";
+
+    player.setOn(false);
+    tickFor(player, 150);
+    const std::size_t offAt = pulse->recordedFrames();
+    tickFor(player, 800);  // past the sound's end, had it played on
+    recording = pulse->recorded();
+    // PipeWire's monitor records nothing while nothing plays, so no frames at all is silence too.
+    ASSERT_GE(recording.size(), offAt);
+    EXPECT_FALSE(anyAudible({recording.begin() + static_cast<long>(offAt), recording.end()}))
+        << "the game's end played on after sound was turned off";
 }
 
 INSTANTIATE_TEST_SUITE_P(Servers, SoundServerTest,
