@@ -66,11 +66,7 @@ bool ServerSamples::connect() {
     }
     pa_.context_set_state_callback(
         context_,
-        [](pa_context*, void* self) {
-            // Runs on the loop's thread: only wakes the worker waiting below.
-            auto* samples = static_cast<ServerSamples*>(self);
-            samples->pa_.threaded_mainloop_signal(samples->loop_, 0);
-        },
+        [](pa_context*, void* self) { wakeWorker(self); },
         this);
     // No server is ever started for the game: without one it stays silent.
     if (pa_.context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) {
@@ -107,10 +103,7 @@ bool ServerSamples::upload(Cue cue) {
     }
     pa_.stream_set_state_callback(
         stream,
-        [](pa_stream*, void* self) {
-            auto* samples = static_cast<ServerSamples*>(self);
-            samples->pa_.threaded_mainloop_signal(samples->loop_, 0);
-        },
+        [](pa_stream*, void* self) { wakeWorker(self); },
         this);
     // The sound is written once the server has made the stream, and is the server's once it
     // ends the stream.
@@ -154,9 +147,8 @@ void ServerSamples::play(Cue cue) {
         pa_operation* op = pa_.context_play_sample_with_proplist(
             context_, sampleName(cue).c_str(), nullptr, PA_VOLUME_INVALID, props,
             [](pa_context*, std::uint32_t stream, void* self) {
-                auto* samples = static_cast<ServerSamples*>(self);
-                samples->pa_.threaded_mainloop_signal(samples->loop_, 0);  // for stop()
-                auto& streams = samples->playingStreams_;
+                wakeWorker(self);  // for stop()
+                auto& streams = static_cast<ServerSamples*>(self)->playingStreams_;
                 if (stream == PA_INVALID_INDEX) {
                     return;
                 }
@@ -203,10 +195,7 @@ void ServerSamples::stop() {
         // Those that ended already are gone from the server, which then answers with an error.
         if (pa_operation* op = pa_.context_kill_sink_input(
                 context_, stream,
-                [](pa_context*, int, void* self) {
-                    auto* samples = static_cast<ServerSamples*>(self);
-                    samples->pa_.threaded_mainloop_signal(samples->loop_, 0);
-                },
+                [](pa_context*, int, void* self) { wakeWorker(self); },
                 this)) {
             kills.push_back(op);
         }
@@ -217,6 +206,11 @@ void ServerSamples::stop() {
     playingStreams_.clear();
     pa_.threaded_mainloop_unlock(loop_);
     quietAt_ = Clock::now();
+}
+
+void ServerSamples::wakeWorker(void* self) {
+    auto* samples = static_cast<ServerSamples*>(self);
+    samples->pa_.threaded_mainloop_signal(samples->loop_, 0);
 }
 
 void ServerSamples::finish(pa_operation* op) {

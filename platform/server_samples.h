@@ -39,6 +39,9 @@ private:
     // Waits on the loop, its lock held, for the server's answer to `op` (or the connection's
     // end), then lets go of it.
     void finish(pa_operation* op);
+    // For libpulse's callbacks, on the loop's thread: wakes the worker waiting in one of the
+    // above.
+    static void wakeWorker(void* self);
 
     PulseRuntime pa_;
     pa_threaded_mainloop* loop_ = nullptr;
