@@ -149,6 +149,7 @@ fs::path PulseSession::socketPath() const {
 }
 
 PulseSession::~PulseSession() {
+    thaw();  // a stopped process would take SIGTERM only once it goes on
     stopRecording();
     // SIGTERM by their pids, then SIGKILL, the last started first.
     while (!processes_.empty()) {
@@ -195,8 +196,26 @@ void PulseSession::kill() {
         }
     }
     processes_.clear();
+    frozen_ = false;
     std::error_code ignored;
     fs::remove(socketPath(), ignored);
+}
+
+void PulseSession::freeze() {
+    for (const auto& p : processes_) {
+        ::kill(p->pid(), SIGSTOP);
+    }
+    frozen_ = true;
+}
+
+void PulseSession::thaw() {
+    if (!frozen_) {
+        return;
+    }
+    for (const auto& p : processes_) {
+        ::kill(p->pid(), SIGCONT);
+    }
+    frozen_ = false;
 }
 
 bool PulseSession::startRecording() {

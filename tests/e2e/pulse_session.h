@@ -46,6 +46,10 @@ public:
     // The server dies at once, as when it crashes; start brings it back, its sink again.
     void kill();
     bool start();
+    // Every process of the server stopped with SIGSTOP, as a server that hangs or is swapped out
+    // looks to its clients, and let go on with SIGCONT.
+    void freeze();
+    void thaw();
 
     // The sink's monitor recorded from now on, until stopRecording.
     bool startRecording();
@@ -66,6 +70,7 @@ private:
     std::optional<ChildProcess> recorder_;
     int recordingFd_ = -1;
     bool ready_ = false;
+    bool frozen_ = false;
 };
 
 // A sound file as the sink hears it: one channel at the sink's rate, converted by sox.
