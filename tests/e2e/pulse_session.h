@@ -43,10 +43,12 @@ public:
     std::optional<std::string> pactl(const std::vector<std::string>& args) const;
     // The properties of the streams playing on the sink now, as `pactl list sink-inputs` shows.
     std::string sinkInputs() const;
+    // The numbers of the streams an application plays on the sink now, by its name.
+    std::vector<int> streamsOf(const std::string& applicationName) const;
     // The server dies at once, as when it crashes; start brings it back, its sink again.
     void kill();
     bool start();
-    // Every process of the server stopped with SIGSTOP, as a server that hangs or is swapped out
+    // Every process of the server (not its session bus) stopped with SIGSTOP, as a server that hangs or is swapped out
     // looks to its clients, and let go on with SIGCONT.
     void freeze();
     void thaw();
@@ -63,6 +65,7 @@ private:
     std::filesystem::path socketPath() const;
     void startProcess(const std::vector<std::string>& argv);
     bool waitForServer();
+    std::size_t firstServerProcess() const;
 
     SoundServer kind_;
     std::filesystem::path folder_;

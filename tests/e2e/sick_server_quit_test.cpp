@@ -45,14 +45,17 @@ struct WorkFolder {
 
 class SickQuit {
 protected:
-    void startGame(const Environment& audio) {
+    // False when its window never showed.
+    bool startGame(const Environment& audio) {
         Environment env{"DISPLAY=" + x.displayName(), "QT_QPA_PLATFORM=xcb"};
         env.insert(env.end(), audio.begin(), audio.end());
         step("starting the game");
         game.emplace(std::vector<std::string>{VELTRIX_EXE}, work.path.string(), env);
         mainWindow = x.waitForWindow("Veltrix", {}, 20s);
-        ASSERT_TRUE(mainWindow.has_value()) << "the main window never showed";
-        x.focus(*mainWindow);
+        if (mainWindow) {
+            x.focus(*mainWindow);
+        }
+        return mainWindow.has_value();
     }
 
     // So many seconds of play, a new game every few seconds so that none ends meanwhile.
@@ -67,7 +70,7 @@ protected:
     void expectClosingEndsTheGameWithinASecond(const std::string& what) {
         step("closing the window");
         const auto start = Clock::now();
-        x.close(*mainWindow);
+        x.askToClose(*mainWindow);
         const bool ended = game->waitForSuccess(1s);
         const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
         step("closing took " + std::to_string(took.count()) + " ms" + (ended ? "" : " and more"));
@@ -141,7 +144,7 @@ TEST_P(SickServerQuitTest, ClosingTheWindowEndsTheGameWithinASecond) {
     if (c.step == SickStep::beforeStart) {
         pulse->freeze();
     }
-    startGame(pulse->clientEnvironment());
+    ASSERT_TRUE(startGame(pulse->clientEnvironment())) << "the main window never showed";
     step("F2");
     x.tap(XK_F2);
     if (c.step != SickStep::beforeStart) {
@@ -185,10 +188,11 @@ TEST_F(StalledMixerQuitTest, ClosingTheWindowEndsTheGameWithinASecondWhileTheOpe
     fs::permissions(work.path / "run", fs::perms::owner_all);
     std::ofstream(work.path / "client.conf") << "autospawn = no\n";
     // No sound server, so the mixer is what the game tries.
-    startGame({"LD_LIBRARY_PATH=" VELTRIX_STALLED_MIXER_FOLDER, gate.environmentEntry(),
-               "XDG_RUNTIME_DIR=" + (work.path / "run").string(),
-               "PULSE_SERVER=unix:" + (work.path / "no-such-server").string(),
-               "PULSE_CLIENTCONFIG=" + (work.path / "client.conf").string()});
+    ASSERT_TRUE(startGame({"LD_LIBRARY_PATH=" VELTRIX_STALLED_MIXER_FOLDER, gate.environmentEntry(),
+                           "XDG_RUNTIME_DIR=" + (work.path / "run").string(),
+                           "PULSE_SERVER=unix:" + (work.path / "no-such-server").string(),
+                           "PULSE_CLIENTCONFIG=" + (work.path / "client.conf").string()}))
+        << "the main window never showed";
     step("F2");
     x.tap(XK_F2);
     ASSERT_TRUE(gate.waitUntilWaiting(10s, [] { std::this_thread::sleep_for(10ms); }))

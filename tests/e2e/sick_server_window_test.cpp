@@ -10,11 +10,13 @@
 #include <QImage>
 #include <QTest>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <optional>
+#include <set>
 
 #include "high/frmhigh.h"
 #include "mainwin/frmmain.h"
@@ -75,11 +77,16 @@ protected:
 
     QImage glyph() const { return window->btnsound->icon().pixmap(20, 20).toImage(); }
 
-    // So many whole seconds of play, the tick counted throughout.
+    // So many whole seconds of play, the tick counted throughout, driving off the arena every two
+    // seconds: each drive asks for a cue, further apart than the wait for a server's answer.
     void playAndCountTicks(int seconds, const std::string& what) {
         step(what + ": " + std::to_string(seconds) + " s of play");
         const Clock::time_point from = Clock::now();
-        QTest::qWait(seconds * 1000 + 300);
+        for (int played = 0; played < seconds; played += 2) {
+            window->state().carx = -50.0;  // the next tick drives off the arena
+            QTest::qWait(std::min(2, seconds - played) * 1000);
+        }
+        QTest::qWait(300);
         const TickWatch::Seen seen = ticks->since(from, seconds);
         step(seen.text());
         expectSteadyTicks(seen, what);
@@ -150,6 +157,21 @@ protected:
         return best;
     }
 
+    // How many streams of the game, not among `before`, the server plays within 1.5 s.
+    std::size_t newStreamsSoon(const std::vector<int>& before) {
+        std::set<int> seen;
+        const auto until = Clock::now() + 1500ms;
+        while (Clock::now() < until) {
+            for (const int stream : pulse->streamsOf("Veltrix")) {
+                if (std::find(before.begin(), before.end(), stream) == before.end()) {
+                    seen.insert(stream);
+                }
+            }
+            QTest::qWait(20);
+        }
+        return seen.size();
+    }
+
     std::optional<PulseSession> pulse;
     std::vector<double> offArena;
 };
@@ -173,6 +195,7 @@ std::vector<SickCase> casesBeforeQuitting() {
 TEST_P(SickServerWindowTest, TheGameKeepsItsTickAndKeysAndSoundsAgainAfterSIGCONT) {
     const SickCase c = GetParam();
     const std::string what = caseName(c);
+    std::vector<int> playingAtTheStop;
     startServer(c.server);
     if (c.step == SickStep::beforeStart) {
         pulse->freeze();
@@ -194,6 +217,7 @@ TEST_P(SickServerWindowTest, TheGameKeepsItsTickAndKeysAndSoundsAgainAfterSIGCON
             })) << "the off-the-arena sound never began";
         }
         step("SIGSTOP to the server");
+        playingAtTheStop = pulse->streamsOf("Veltrix");
         pulse->freeze();
         if (c.step == SickStep::atSoundOff) {
             QTest::keyClick(&*window, 'm');
@@ -205,6 +229,10 @@ TEST_P(SickServerWindowTest, TheGameKeepsItsTickAndKeysAndSoundsAgainAfterSIGCON
 
     step("SIGCONT to the server, and the next game");
     pulse->thaw();
+    // Of the cues asked for during the stop, at most the one sent before the game noticed plays.
+    const std::size_t late = newStreamsSoon(playingAtTheStop);
+    step(std::to_string(late) + " streams of the game after SIGCONT");
+    EXPECT_LE(late, 1u) << what << ": cues asked for while the server was stopped played after it";
     if (!window->sound().on()) {
         QTest::keyClick(&*window, 'm');
     }

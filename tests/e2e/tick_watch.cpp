@@ -21,9 +21,13 @@ TickWatch::Seen TickWatch::since(Clock::time_point from, int seconds) const {
     for (auto t = first; t != ticks_.end() && *t < end; ++t) {
         const auto second = std::chrono::duration_cast<std::chrono::seconds>(*t - *first).count();
         ++seen.perSecond[static_cast<std::size_t>(second)];
-        if (t != first) {
-            seen.longestGap = std::max(
-                seen.longestGap, std::chrono::duration_cast<std::chrono::milliseconds>(*t - *(t - 1)));
+        if (t == first) {
+            continue;
+        }
+        const auto gap = std::chrono::duration_cast<std::chrono::milliseconds>(*t - *(t - 1));
+        if (gap > seen.longestGap) {
+            seen.longestGap = gap;
+            seen.longestGapEnds = std::chrono::duration_cast<std::chrono::milliseconds>(*t - *first);
         }
     }
     return seen;
@@ -35,7 +39,7 @@ std::string TickWatch::Seen::text() const {
         counts += std::to_string(n) + " ";
     }
     return "ticks per second: " + counts + "; longest gap " + std::to_string(longestGap.count()) +
-           " ms";
+           " ms, ending " + std::to_string(longestGapEnds.count()) + " ms after the first tick";
 }
 
 void expectSteadyTicks(const TickWatch::Seen& seen, const std::string& what) {

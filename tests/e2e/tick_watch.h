@@ -19,6 +19,7 @@ public:
     struct Seen {
         std::vector<int> perSecond;  // in each whole second from the first tick on
         std::chrono::milliseconds longestGap{0};
+        std::chrono::milliseconds longestGapEnds{0};  // after the first tick
         std::string text() const;
     };
     // The ticks from `from` on, over so many whole seconds after the first of them.

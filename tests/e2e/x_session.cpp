@@ -257,7 +257,7 @@ void XSession::focus(Window window) {
     pause(100);
 }
 
-void XSession::close(Window window) {
+void XSession::askToClose(Window window) {
     XEvent event{};
     event.xclient.type = ClientMessage;
     event.xclient.window = window;

@@ -56,7 +56,7 @@ public:
     QImage grabFramed(Window window);
     void focus(Window window);
     // Asks the window to close, as a window manager's close button does (WM_DELETE_WINDOW).
-    void close(Window window);
+    void askToClose(Window window);
     void keyDown(unsigned long keysym);
     void keyUp(unsigned long keysym);
     void tap(unsigned long keysym);
