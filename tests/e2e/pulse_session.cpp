@@ -149,6 +149,7 @@ fs::path PulseSession::socketPath() const {
 }
 
 PulseSession::~PulseSession() {
+    thaw();  // a stopped process would take SIGTERM only once it goes on
     stopRecording();
     // SIGTERM by their pids, then SIGKILL, the last started first.
     while (!processes_.empty()) {
@@ -182,6 +183,23 @@ std::string PulseSession::sinkInputs() const {
     return pactl({"list", "sink-inputs"}).value_or("");
 }
 
+std::vector<int> PulseSession::streamsOf(const std::string& applicationName) const {
+    const std::string listing = sinkInputs();
+    const std::string header = "Sink Input #";
+    const std::string name = "application.name = \"" + applicationName + "\"";
+    std::vector<int> found;
+    std::size_t at = listing.find(header);
+    while (at != std::string::npos) {
+        const std::size_t next = listing.find(header, at + 1);
+        const std::string block = listing.substr(at, next == std::string::npos ? next : next - at);
+        if (block.find(name) != std::string::npos) {
+            found.push_back(std::stoi(block.substr(header.size())));
+        }
+        at = next;
+    }
+    return found;
+}
+
 void PulseSession::kill() {
     stopRecording();
     for (const auto& p : processes_) {
@@ -195,8 +213,32 @@ void PulseSession::kill() {
         }
     }
     processes_.clear();
+    frozen_ = false;
     std::error_code ignored;
     fs::remove(socketPath(), ignored);
+}
+
+// PipeWire's session bus, started first, is the desktop's and no part of the sound server: the
+// game's toolkit speaks to it too.
+std::size_t PulseSession::firstServerProcess() const {
+    return kind_ == SoundServer::pipeWire ? 1 : 0;
+}
+
+void PulseSession::freeze() {
+    for (std::size_t i = firstServerProcess(); i < processes_.size(); ++i) {
+        ::kill(processes_[i]->pid(), SIGSTOP);
+    }
+    frozen_ = true;
+}
+
+void PulseSession::thaw() {
+    if (!frozen_) {
+        return;
+    }
+    for (std::size_t i = firstServerProcess(); i < processes_.size(); ++i) {
+        ::kill(processes_[i]->pid(), SIGCONT);
+    }
+    frozen_ = false;
 }
 
 bool PulseSession::startRecording() {

@@ -43,9 +43,15 @@ public:
     std::optional<std::string> pactl(const std::vector<std::string>& args) const;
     // The properties of the streams playing on the sink now, as `pactl list sink-inputs` shows.
     std::string sinkInputs() const;
+    // The numbers of the streams an application plays on the sink now, by its name.
+    std::vector<int> streamsOf(const std::string& applicationName) const;
     // The server dies at once, as when it crashes; start brings it back, its sink again.
     void kill();
     bool start();
+    // Every process of the server (not its session bus) stopped with SIGSTOP, as a server that hangs or is swapped out
+    // looks to its clients, and let go on with SIGCONT.
+    void freeze();
+    void thaw();
 
     // The sink's monitor recorded from now on, until stopRecording.
     bool startRecording();
@@ -59,6 +65,7 @@ private:
     std::filesystem::path socketPath() const;
     void startProcess(const std::vector<std::string>& argv);
     bool waitForServer();
+    std::size_t firstServerProcess() const;
 
     SoundServer kind_;
     std::filesystem::path folder_;
@@ -66,6 +73,7 @@ private:
     std::optional<ChildProcess> recorder_;
     int recordingFd_ = -1;
     bool ready_ = false;
+    bool frozen_ = false;
 };
 
 // A sound file as the sink hears it: one channel at the sink's rate, converted by sox.

@@ -257,6 +257,18 @@ void XSession::focus(Window window) {
     pause(100);
 }
 
+void XSession::askToClose(Window window) {
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(display_, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display_, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display_, window, False, NoEventMask, &event);
+    XSync(display_, False);
+}
+
 void XSession::keyDown(unsigned long keysym) {
     XTestFakeKeyEvent(display_, XKeysymToKeycode(display_, keysym), True, CurrentTime);
     XSync(display_, False);

@@ -55,6 +55,8 @@ public:
     // The screen's pixels in the window's frame.
     QImage grabFramed(Window window);
     void focus(Window window);
+    // Asks the window to close, as a window manager's close button does (WM_DELETE_WINDOW).
+    void askToClose(Window window);
     void keyDown(unsigned long keysym);
     void keyUp(unsigned long keysym);
     void tap(unsigned long keysym);
