@@ -45,6 +45,11 @@ std::size_t characters(const QString& text) {
     return text.toStdU32String().size();
 }
 
+// How many UTF-16 units, as the name box counts, the characters take.
+int units(const std::u32string& text) {
+    return static_cast<int>(QString::fromStdU32String(text).size());
+}
+
 // How often a try asks again for the lock another game holds.
 constexpr std::chrono::milliseconds retryPause{10};
 
@@ -255,14 +260,10 @@ void TFrmhigh::stepName(NameStep step) {
     SpelledName name{text.toStdU32String(), characters(text.left(start)),
                      characters(box->selectedText())};
     name = spellName(name, step, maxNameLength);
-    const QString spelled = QString::fromStdU32String(name.text);
-    const QString before = QString::fromStdU32String(name.text.substr(0, name.place));
-    box->setText(spelled);
-    // The place shown selected; the cursor after it, as a selection made forwards leaves it.
-    box->setSelection(static_cast<int>(before.size()),
-                      static_cast<int>(QString::fromStdU32String(
-                                           name.text.substr(name.place, name.selected))
-                                           .size()));
+    box->setText(QString::fromStdU32String(name.text));
+    // The place shown selected; at the end of the text, the cursor alone.
+    box->setSelection(units(name.text.substr(0, name.place)),
+                      units(name.text.substr(name.place, name.selected)));
 }
 
 bool TFrmhigh::takingName() const {

@@ -104,7 +104,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Where the score that earned a place is: none when the table is only viewed.
+    // Where the score that earned a place is: none when the table is only viewed; offered while
+    // it waits for its name; trying while a try runs (its report included); failed when the try
+    // ended before it was ranked, for another try; stored once ranked into the table, for good
+    // (a save that then failed was reported, and the entry is not tried again).
     enum class Entry { none, offered, trying, failed, stored };
 
     // The panel is up: a score waits for its name.
