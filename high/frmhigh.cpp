@@ -3,13 +3,16 @@
 #include "high/frmhigh.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QShowEvent>
 #include <QStringList>
 #include <QStyle>
 
+#include <exception>
+
 #include "high/frmhigh_layout.h"
+#include "high/score_file.h"
+#include "high/score_file_error.h"
 #include "platform/colours.h"
 #include "game/colour.h"
 #include "platform/error_report.h"
@@ -37,11 +40,24 @@ bool isEnter(const QKeyEvent* event) {
     return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
 }
 
+// How many characters the text holds, each counted once however many UTF-16 units it takes.
+std::size_t characters(const QString& text) {
+    return text.toStdU32String().size();
+}
+
+// How many UTF-16 units, as the name box counts, the characters take.
+int units(const std::u32string& text) {
+    return static_cast<int>(QString::fromStdU32String(text).size());
+}
+
+// How often a try asks again for the lock another game holds.
+constexpr std::chrono::milliseconds retryPause{10};
+
 }  // namespace
 
 TFrmhigh::TFrmhigh() : TFrmhigh(ScoreFileOps::system()) {}
 
-TFrmhigh::TFrmhigh(ScoreFileOps& ops) : QDialog(nullptr), scores_(ops) {
+TFrmhigh::TFrmhigh(ScoreFileOps& ops) : QDialog(nullptr), scores_(ops), ops_(ops) {
     // A window of its own with the usual frame and boxes, not a bare dialog.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
@@ -51,6 +67,9 @@ TFrmhigh::TFrmhigh(ScoreFileOps& ops) : QDialog(nullptr), scores_(ops) {
     setAutoFillBackground(true);
     move(dialogPlace);  // an explicit position also keeps Qt from centring the dialog
     resize(dialogContent);
+    retry_.setSingleShot(true);
+    retry_.setInterval(retryPause);
+    connect(&retry_, &QTimer::timeout, this, [this] { tryAgain(); });
 
     FormCreate();
 }
@@ -130,6 +149,7 @@ void TFrmhigh::FormCreate() { scores_.createscores(); }
 
 void TFrmhigh::viewscores(const std::string& table) {
     ui().pnlNewhigh->hide();
+    entry_ = Entry::none;
     scores_.loadscores(table);
     showscores();
     exec();
@@ -147,7 +167,7 @@ void TFrmhigh::sendscore(const std::string& table, std::int32_t score) {
     ui().lblScore->setText(QString::number(score));
     ui().lblScore->adjustSize();  // sized to the score at the dialog's zoom now
     newscore = score;
-    failedTry_ = false;
+    entry_ = Entry::offered;
     exec();
 }
 
@@ -161,40 +181,99 @@ void TFrmhigh::showscores() {
     ui().memscore->setPlainText(lines.join(QChar('\n')));
 }
 
-void TFrmhigh::addscore() {
-    // Enter, OK and the pad come back here while the lock is waited for; one try at a time.
-    if (trying_) {
+void TFrmhigh::confirm() {
+    if (noticeUp_ || !isVisible()) {
         return;
     }
-    trying_ = true;
-    ui().Edtname->setReadOnly(true);  // the name being stored is the one shown
-    const auto endTry = [this] {
-        trying_ = false;
-        ui().Edtname->setReadOnly(false);
-    };
-    bool ranked = false;
-    try {
-        // Another window may have saved this table while the name was typed, so the entry is
-        // ranked into the file as it is now. Another game may hold the file for up to two
-        // seconds; the window's events are handled meanwhile, between tries at the lock, so it
-        // repaints. That is simpler than a thread: the table, the file calls and the widgets
-        // all stay on the window's thread, and the wait is short.
-        scores_.rankIntoFile(
-            scores_.scorefile(), ui().Edtname->text().toStdString(), newscore,
-            [this, &ranked] {
-                ranked = true;
-                ui().pnlNewhigh->hide();
-                ui().btnclose->setFocus();
-                showscores();  // the ranked table, before it is saved
-            },
-            [] { QCoreApplication::processEvents(); });
-    } catch (...) {
-        endTry();
-        // Nothing ranked, nothing lost: the panel keeps the name and the score for another try.
-        failedTry_ = failedTry_ || !ranked;
-        throw;  // reported by the handler's guard
+    if (entry_ == Entry::none || entry_ == Entry::stored) {
+        close();  // viewing: Enter presses the close button, which has the focus
+        return;
     }
-    endTry();
+    addscore();
+}
+
+void TFrmhigh::addscore() {
+    // Enter, OK and the pad may come again and again, and some only once a try has ended: the
+    // entry's own state lets one try run at a time, and none once it is stored.
+    if (!takingName()) {
+        return;
+    }
+    entry_ = Entry::trying;
+    ui().Edtname->setReadOnly(true);  // the name being stored is the one shown
+    tryStart_ = std::chrono::steady_clock::now();
+    tryAgain();
+}
+
+void TFrmhigh::tryAgain() {
+    bool ranked = false;
+    std::exception_ptr failure;
+    try {
+        if (!takeLock()) {
+            retry_.start();
+            return;
+        }
+        // Another window may have saved this table while the name was typed, so the entry is
+        // ranked into the file as it is now.
+        scores_.rankIntoFile(*lock_, scores_.scorefile(), ui().Edtname->text().toStdString(),
+                             newscore, [this, &ranked] {
+                                 ranked = true;
+                                 ui().pnlNewhigh->hide();
+                                 ui().btnclose->setFocus();
+                                 showscores();  // the ranked table, before it is saved
+                             });
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    lock_.reset();  // let go before the report: another game need not wait for the player
+    if (failure) {
+        // Reported while the try still runs, so that no confirm starts another under it.
+        guarded(this, [&failure] { std::rethrow_exception(failure); });
+    }
+    // Nothing ranked, nothing lost: the panel keeps the name and the score for another try.
+    entry_ = ranked ? Entry::stored : Entry::failed;
+    ui().Edtname->setReadOnly(false);
+}
+
+bool TFrmhigh::takeLock() {
+    // Another game may hold the table for up to two seconds. The dialog asks again from a timer
+    // rather than waiting, so its window repaints meanwhile; that is simpler than a thread: the
+    // table, the file calls and the widgets all stay on the window's thread.
+    if (!lock_) {
+        lock_.emplace(ops_, scoreFilePath(scores_.scorefile()));
+    }
+    if (lock_->tryTake()) {
+        return true;
+    }
+    if (std::chrono::steady_clock::now() - tryStart_ < ScoreFileLock::longestWait) {
+        return false;
+    }
+    throw ScoreFileError(ScoreFileError::fileInUse);
+}
+
+void TFrmhigh::stepName(NameStep step) {
+    if (!takingName()) {
+        return;
+    }
+    QLineEdit* box = ui().Edtname;
+    const QString text = box->text();
+    const int start = box->hasSelectedText() ? box->selectionStart() : box->cursorPosition();
+    SpelledName name{text.toStdU32String(), characters(text.left(start)),
+                     characters(box->selectedText())};
+    name = spellName(name, step, maxNameLength);
+    box->setText(QString::fromStdU32String(name.text));
+    // The place shown selected; at the end of the text, the cursor alone.
+    box->setSelection(units(name.text.substr(0, name.place)),
+                      units(name.text.substr(name.place, name.selected)));
+}
+
+bool TFrmhigh::takingName() const {
+    return !noticeUp_ && isVisible() && (entry_ == Entry::offered || entry_ == Entry::failed);
+}
+
+void TFrmhigh::showNotice(const QString& text) {
+    noticeUp_ = true;
+    ShowMessage(this, text);
+    noticeUp_ = false;
 }
 
 void TFrmhigh::EdtnameKeyPress(QChar key) {
@@ -215,14 +294,14 @@ void TFrmhigh::FormShow() {
 }
 
 bool TFrmhigh::FormClose() {
-    if (trying_) {
+    if (entry_ == Entry::trying || noticeUp_) {
         return false;  // the try under way ends in the entry stored or in its report
     }
     if (entering()) {
-        ShowMessage(this, tr("highscore not added"));
+        showNotice(tr("highscore not added"));
         // After a failed try the player gives the entry up knowingly: a game hung with the
         // table's lock must not keep them here.
-        return failedTry_;
+        return entry_ == Entry::failed;
     }
     return true;
 }

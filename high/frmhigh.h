@@ -8,11 +8,15 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
 
+#include "high/name_speller.h"
+#include "high/score_file_lock.h"
 #include "high/score_file_ops.h"
 #include "high/score_table.h"
 #include "platform/zoom.h"
@@ -37,8 +41,9 @@ struct FrmhighControls {
 
 // Two states while open: viewing (panel hidden, any close request closes) and entering (panel
 // shown, close requests refused until the name has been entered, or until a try at storing it
-// has failed and been reported). While a try waits for another game to let go of the table, the
-// dialog repaints but ignores the player.
+// has failed and been reported). The entry has a state of its own, so that it is stored once
+// however many confirms come. While a try waits for another game to let go of the table, asking
+// again from a timer, the dialog repaints but ignores the player.
 class TFrmhigh : public QDialog {
     Q_OBJECT
 
@@ -56,11 +61,17 @@ public:
     void sendscore(const std::string& table, std::int32_t score);
     // Refills the list from slots 1 to 10: ten lines, no empty line after the last.
     void showscores();
-    // Ranks the waiting score under the typed name into the table's file as it is now, back to
-    // viewing, and saves the table. A file in use or one that no longer loads raises
-    // ScoreFileError with the panel as it was, for another try; a failed save raises it after
-    // the list is refreshed. Does nothing while a try is under way.
+    // What Enter does, and the pad's South: addscore while entering; viewing, closes as the
+    // close button does.
+    void confirm();
+    // With an entry waiting and no try under way, a try at storing it: ranks the waiting score
+    // under the typed name into the table's file as it is now, back to viewing, and saves the
+    // table. A file in use or one that no longer loads is reported with the panel as it was, for
+    // another try; a failed save is reported after the list is refreshed. Otherwise nothing.
     void addscore();
+    // One pad step on the name in the name box, at the place (the selected character after
+    // the cursor). Does nothing unless the box is taking a name and no try runs.
+    void stepName(NameStep step);
 
     // The event handlers.
     void FormCreate();
@@ -68,7 +79,7 @@ public:
     // Whether the dialog may close; while a score waits for its name it may not, and says so,
     // unless a try at storing it has failed. While a try is under way it says nothing.
     bool FormClose();
-    // Enter (carriage return) ranks the entry; other characters are left to the name box.
+    // Enter (carriage return) runs addscore; other characters are left to the name box.
     void EdtnameKeyPress(QChar key);
 
     ScoreTable& scores() { return scores_; }
@@ -93,8 +104,26 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Where the score that earned a place is: none when the table is only viewed; offered while
+    // it waits for its name; trying while a try runs (its report included); failed when the try
+    // ended before it was ranked, for another try; stored once ranked into the table, for good
+    // (a save that then failed was reported, and the entry is not tried again).
+    enum class Entry { none, offered, trying, failed, stored };
+
     // The panel is up: a score waits for its name.
     bool entering() { return !ui().pnlNewhigh->isHidden(); }
+    // The name box takes the player's name: an entry waits, no try runs, no notice is up.
+    bool takingName() const;
+
+    // A step of addscore's try. It asks for the table's lock without waiting; while another game
+    // holds it, the timer takes the next step. With the lock, or once the wait has failed, the
+    // step ranks and saves the entry, or reports what failed, and ends the try.
+    void tryAgain();
+    // Whether the lock is held (or there is nothing to hold); false to ask again later; raises
+    // "Score file in use" once another game has held it for ScoreFileLock::longestWait.
+    bool takeLock();
+    // A notice of the dialog's own, during which the player's confirms and steps do nothing.
+    void showNotice(const QString& text);
 
     FrmhighControls buildControls();
     // Places the controls at the zoom, when it is not the one they have: zoomed, the dialog is
@@ -103,10 +132,13 @@ private:
 
     ScoreTable scores_;
     std::int32_t newscore = 0;
-    // A try at storing the entry waits for the table's lock.
-    bool trying_ = false;
-    // A try at storing this entry failed before it was ranked, and was reported.
-    bool failedTry_ = false;
+    ScoreFileOps& ops_;
+    Entry entry_ = Entry::none;
+    bool noticeUp_ = false;
+    // The try under way: its lock, the time it began, the timer that asks again.
+    std::optional<ScoreFileLock> lock_;
+    std::chrono::steady_clock::time_point tryStart_;
+    QTimer retry_;
     std::optional<FrmhighControls> ui_;
     Zoom zoom_;
     QPoint place1x_;

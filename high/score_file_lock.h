@@ -3,7 +3,6 @@
 #pragma once
 
 #include <chrono>
-#include <functional>
 #include <string>
 
 #include "high/score_file_ops.h"
@@ -12,25 +11,30 @@
 // point to, for as long as it lives. The folder, not the file: a save replaces the file by a
 // rename, and a lock on the file it replaced would order nothing. The folder is opened
 // read-only, so nothing is added to it, and the lock goes with the process if it dies.
+// Where the folder cannot be opened, or its file system cannot lock it (as some network file
+// systems cannot), there is nothing to hold: the save goes ahead as it would have without a lock.
 class ScoreFileLock {
 public:
     // The longest a game waits for another to finish its save.
     static constexpr std::chrono::milliseconds longestWait{2000};
 
-    // Takes the lock, waiting up to longestWait while another game holds it, and raises "Score
-    // file in use" when it still does. Where the folder cannot be opened, or its file system
-    // cannot lock it (as some network file systems cannot), holds nothing: the save goes ahead
-    // as it would have without a lock. Between two tries it runs betweenTries, if given: the
-    // high-score dialog handles its window's events there, so it repaints while it waits.
-    ScoreFileLock(ScoreFileOps& ops, const std::string& path,
-                  const std::function<void()>& betweenTries = {});
+    // Opens the folder, to try its lock; holds nothing yet.
+    ScoreFileLock(ScoreFileOps& ops, const std::string& path);
     ~ScoreFileLock();
     ScoreFileLock(const ScoreFileLock&) = delete;
     ScoreFileLock& operator=(const ScoreFileLock&) = delete;
 
-    bool held() const { return fd_ >= 0; }
+    // One try that does not wait: false while another game holds the lock; true once this one
+    // holds it, or when there is nothing to hold. A window that waits asks again from a timer.
+    bool tryTake();
+    // Tries again and again, at pauses that grow from a millisecond, for up to longestWait, and
+    // raises "Score file in use" when another game still holds it.
+    void take();
+
+    bool held() const { return held_; }
 
 private:
     ScoreFileOps& ops_;
-    int fd_ = -1;
+    int fd_ = -1;  // the open folder, while its lock may still be taken or is held
+    bool held_ = false;
 };

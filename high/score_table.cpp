@@ -55,13 +55,19 @@ void ScoreTable::rankscore(std::string_view utf8Name, std::int32_t score) {
 }
 
 void ScoreTable::rankIntoFile(const std::string& table, std::string_view utf8Name,
-                              std::int32_t score, const std::function<void()>& ranked,
-                              const std::function<void()>& betweenTries) {
+                              std::int32_t score, const std::function<void()>& ranked) {
+    ScoreFileLock lock(ops_, scoreFilePath(table));
+    lock.take();
+    rankIntoFile(lock, table, utf8Name, score, ranked);
+}
+
+void ScoreTable::rankIntoFile(const ScoreFileLock& /*taken*/, const std::string& table,
+                              std::string_view utf8Name, std::int32_t score,
+                              const std::function<void()>& ranked) {
     // This table was loaded when the game ended, maybe minutes ago. Another window of the game
     // may have saved an entry into the same file since; ranking into the table as it was loaded
     // and saving it would silently drop that entry. So the file is read again, under a lock that
     // the other window's save takes too, and the entry ranked into what it holds now.
-    const ScoreFileLock lock(ops_, scoreFilePath(table), betweenTries);
     // A copy, so that name bytes past their length lie as they did: a file nobody changed is
     // saved byte for byte as it would have been from this table.
     ScoreTable current(*this);

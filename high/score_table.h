@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "high/score_file_lock.h"
 #include "high/score_file_ops.h"
 #include "high/score_record.h"
 
@@ -42,10 +43,13 @@ public:
     // the file's folder. Raises ScoreFileError with this table unchanged and nothing stored when
     // another game holds the lock for ScoreFileLock::longestWait ("Score file in use") or the file
     // no longer loads; a failed save raises its error with the entry ranked here but not stored.
-    // betweenTries runs between two tries at the lock while another game holds it.
     void rankIntoFile(const std::string& table, std::string_view utf8Name, std::int32_t score,
-                      const std::function<void()>& ranked = {},
-                      const std::function<void()>& betweenTries = {});
+                      const std::function<void()>& ranked = {});
+    // The same under a lock the caller has taken on table + ".score" (one that waits from a timer
+    // takes it a try at a time), so it does not wait.
+    void rankIntoFile(const ScoreFileLock& taken, const std::string& table,
+                      std::string_view utf8Name, std::int32_t score,
+                      const std::function<void()>& ranked = {});
     // Whether a score earns a place: strictly greater than slot 10's.
     bool qualifies(std::int32_t score) const;
 

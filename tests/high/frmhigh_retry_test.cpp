@@ -16,7 +16,6 @@
 
 #include "frmhigh_test_support.h"
 #include "high/score_file_lock.h"
-#include "platform/focus_key.h"
 #include "rank_loop_process.h"
 #include "score_test_support.h"
 #include "tests/support/modal_script.h"
@@ -101,7 +100,8 @@ TEST_P(FailedTryBeforeRanking, KeepsTheNameAndScoreForAnotherTry) {
             ASSERT_TRUE(activate(*dialog));  // the pad's keys go to the active window
             type(*dialog, "Zoe");
             c.fail(*this);
-            press(*dialog, Qt::Key_Return);  // the report comes up inside the try
+            press(*dialog, Qt::Key_Return);  // the report comes up from the event loop
+            waitUntil([&] { return script.seenBoxes().size() == 2; }, 10000);
             if (!expectBoxesSoFar(script, 2, *dialog)) {
                 return;
             }
@@ -160,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // The pad's south button, delivered as the main window delivers it to
                       // the active window, once the report has given the activation back.
                       EXPECT_TRUE(activate(d));
-                      pressKeyInFocus(Qt::Key_Return);
+                      queueConfirm(d);
                       waitUntil([&] { return d.ui().pnlNewhigh->isHidden(); });
                   }}),
     [](const ::testing::TestParamInfo<RetryCase>& info) { return std::string(info.param.label); });
@@ -202,8 +202,10 @@ TEST_F(FailedTry, WhileTheLockIsWaitedForTheDialogRepaintsAndIgnoresThePlayer) {
                 // Each of these would start a second try, or close the dialog with it running.
                 press(*dialog, Qt::Key_Return);
                 QTest::mouseClick(dialog->ui().BtnOk, Qt::LeftButton);
-                pressKeyInFocus(Qt::Key_Return);  // the pad's south button
+                dialog->confirm();  // the pad's south button
                 type(*dialog, "X");
+                dialog->stepName(NameStep::forward);  // the pad spells nothing either
+                dialog->stepName(NameStep::remove);
                 const bool closeCall = dialog->close();
                 dialog->windowHandle()->close();  // the title bar's close box
                 QTest::mouseClick(dialog->ui().btnclose, Qt::LeftButton);
@@ -219,7 +221,8 @@ TEST_F(FailedTry, WhileTheLockIsWaitedForTheDialogRepaintsAndIgnoresThePlayer) {
             late.start(900);
             pressing = true;
             const Clock::time_point pressed = Clock::now();
-            press(*dialog, Qt::Key_Return);  // the report comes up inside the try
+            press(*dialog, Qt::Key_Return);  // the try goes on from the event loop
+            waitUntil([&] { return script.seenBoxes().size() == 2; }, 10000);
             waited = Clock::now() - pressed;
             pressing = false;
             if (!expectBoxesSoFar(script, 2, *dialog)) {

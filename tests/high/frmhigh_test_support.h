@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QTest>
@@ -61,6 +62,15 @@ inline void type(TFrmhigh& dialog, const QString& text) {
                                              : Qt::Key_unknown;
         QTest::sendKeyEvent(QTest::Click, dialog.windowHandle(), key, character, Qt::NoModifier);
     }
+}
+
+// confirm() queued, as the window calls it from the event loop for the pad's South.
+inline void queueConfirm(TFrmhigh& dialog) {
+    QMetaObject::invokeMethod(&dialog, [d = QPointer<TFrmhigh>(&dialog)] {
+        if (d) {
+            d->confirm();
+        }
+    }, Qt::QueuedConnection);
 }
 
 // Makes the dialog the active window, so focus changes send their focus events.

@@ -3,6 +3,7 @@
 // again under it, what ends up in the file and in the table when another game saved meanwhile,
 // and a lock the file system cannot give, a file that no longer loads, a save that fails.
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -15,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "high/score_file_error.h"
+#include "high/score_file_lock.h"
 #include "high/score_file_ops.h"
 #include "high/score_table.h"
 #include "failing_ops.h"
@@ -352,6 +354,42 @@ TEST_F(RankIntoFile, ViewingAndTheGameOversCheckTakeNoLock) {
     ::close(holder);
 
     EXPECT_EQ(ops.steps, (std::vector<std::string>{"read veltrix.score", "replace veltrix.score"}));
+}
+
+// One try does not wait: while another game holds the folder it answers at once, and the same
+// lock is asked for again once that game lets go; the folder stays open in between.
+TEST_F(RankIntoFile, ATryThatDoesNotWait) {
+    writeBytes("veltrix.score", oldTable());
+    const int holder = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_EQ(::flock(holder, LOCK_EX | LOCK_NB), 0);
+    LockRecordingOps ops;
+    ScoreTable table(ops);
+    table.loadscores("veltrix");
+    ops.steps.clear();
+    ScoreFileLock lock(ops, "veltrix.score");
+    const auto asked = std::chrono::steady_clock::now();
+    EXPECT_FALSE(lock.tryTake());
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::milliseconds(500));
+    EXPECT_FALSE(lock.held());
+    ::close(holder);
+    EXPECT_TRUE(lock.tryTake());
+    EXPECT_TRUE(lock.held());
+    EXPECT_FALSE(lockIsFree());
+    table.rankIntoFile(lock, "veltrix", "Kim", 655);
+    EXPECT_EQ(readBytes("veltrix.score"), tableBytes(table));
+
+    // Each try asks once; the folder is still open, and locked, while the lock lives.
+    EXPECT_EQ(ops.steps, (std::vector<std::string>{"open folder .", "lock", "lock",
+                                                   "read veltrix.score", "replace veltrix.score"}));
+}
+
+// Where nothing can be locked, a try holds nothing and the save goes ahead.
+TEST_F(RankIntoFile, ATryWhereTheFolderCannotBeOpenedHoldsNothing) {
+    LockRecordingOps ops;
+    ops.openFolderError = EACCES;
+    ScoreFileLock lock(ops, "veltrix.score");
+    EXPECT_TRUE(lock.tryTake());
+    EXPECT_FALSE(lock.held());
 }
 
 }  // namespace
