@@ -100,22 +100,26 @@ ServerSamples::Wait ServerSamples::connect() {
     });
 }
 
-ServerSamples::Wait ServerSamples::upload(Cue cue, Clock::time_point until) {
+pa_stream* ServerSamples::uploadStream(Cue cue) {
     const WavSound& sound = sounds_[cue].wav;
     const pa_sample_spec format{PA_SAMPLE_S16LE, static_cast<std::uint32_t>(sound.rate),
                                 static_cast<std::uint8_t>(sound.channels)};
-    pa_stream* stream = locked([&]() -> pa_stream* {
-        pa_stream* made = pa_.stream_new(context_, sampleName(cue).c_str(), &format, nullptr);
-        if (made == nullptr) {
+    return locked([&]() -> pa_stream* {
+        pa_stream* stream = pa_.stream_new(context_, sampleName(cue).c_str(), &format, nullptr);
+        if (stream == nullptr) {
             return nullptr;
         }
-        pa_.stream_set_state_callback(made, [](pa_stream*, void* self) { wakeWorker(self); }, this);
-        if (pa_.stream_connect_upload(made, sound.bytes) != 0) {
-            pa_.stream_unref(made);
+        pa_.stream_set_state_callback(stream, [](pa_stream*, void* self) { wakeWorker(self); }, this);
+        if (pa_.stream_connect_upload(stream, sound.bytes) != 0) {
+            pa_.stream_unref(stream);
             return nullptr;
         }
-        return made;
+        return stream;
     });
+}
+
+ServerSamples::Wait ServerSamples::upload(Cue cue, Clock::time_point until) {
+    pa_stream* stream = uploadStream(cue);
     if (stream == nullptr) {
         return Wait::failed;
     }
@@ -131,6 +135,7 @@ ServerSamples::Wait ServerSamples::upload(Cue cue, Clock::time_point until) {
     // ends the stream.
     Wait wait = waitFor(until, reached(PA_STREAM_READY));
     if (wait == Wait::done) {
+        const WavSound& sound = sounds_[cue].wav;
         const bool sent = locked([&] {
             return pa_.stream_write(stream, sound.samples, sound.bytes, nullptr, 0,
                                     PA_SEEK_RELATIVE) == 0 &&

@@ -57,6 +57,8 @@ private:
 
     bool startLoop();
     Wait connect();
+    // The stream that carries the cue's sound into the cache, asked for; null when refused.
+    pa_stream* uploadStream(Cue cue);
     Wait upload(Cue cue, Clock::time_point until);
     // Waits, the loop's lock not held, until `step` (asked under the lock) is no longer pending,
     // the connection fails or `until` passes.
