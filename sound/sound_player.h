@@ -34,7 +34,7 @@ public:
     // How often an output kept open past that for a sound still playing is looked at again.
     static constexpr int stillPlayingMs = 250;
     // How long quitting waits for the sound's thread to let go of a device before leaving it.
-    static constexpr int quitWaitMs = 500;
+    static constexpr int quitWaitMs = 400;
     // How long after a server went away or missed a deadline it is tried again while the game
     // runs (the next game, or a resumed one, tries at once).
     static constexpr int retryMs = 2000;
