@@ -14,7 +14,7 @@
 #include "bench/play_cpu.h"
 #include "mainwin/application_setup.h"
 #include "mainwin/game_windows.h"
-#include "platform/sound_environment.h"
+#include "sound/sound_environment.h"
 
 int main(int argc, char** argv) {
     setSoundEnvironment();

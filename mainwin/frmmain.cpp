@@ -39,11 +39,12 @@ void setCaption(QLabel* label, const PlayerWords& text) {
 
 }  // namespace
 
-TFrmmain::TFrmmain(const std::string& padLibrary, const std::string& soundLibrary)
+TFrmmain::TFrmmain(const std::string& padLibrary, const std::string& soundLibrary,
+                   SoundOutputs soundOutputs)
     : game_(random_, *this),
       keys_(game_.state(), !askForUnbrokenKeyRepeat()),
       pads_(*this, padLibrary),
-      sound_(soundLibrary) {
+      sound_(soundLibrary, soundOutputs) {
     setWindowTitle(applicationTitle());
     move(mainWindowPlace);
     resize(mainWindowContent);

@@ -20,7 +20,7 @@
 #include "mainwin/speed_button.h"
 #include "platform/gamepad_listener.h"
 #include "platform/gamepads.h"
-#include "platform/sound_player.h"
+#include "sound/sound_player.h"
 
 class TFrmhigh;
 
@@ -40,9 +40,10 @@ public:
 
     // FormCreate: the run's best score is 0 and Non Stop is off. The pads are read through the
     // given SDL library and the sounds played through the given SDL_mixer, Debian's unless a
-    // test names others.
+    // test names others, on the outputs given (the game tries them all).
     explicit TFrmmain(const std::string& padLibrary = Gamepads::defaultLibrary(),
-                      const std::string& soundLibrary = SoundPlayer::defaultLibrary());
+                      const std::string& soundLibrary = SoundPlayer::defaultLibrary(),
+                      SoundOutputs soundOutputs = {});
     // The high-score dialog, created after this window, that shows the tables and takes names.
     void setHighScoreDialog(TFrmhigh& dialog) { Frmhigh_ = &dialog; }
 

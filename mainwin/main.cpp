@@ -3,6 +3,9 @@
 #include <QApplication>
 #include <QStringList>
 
+#include <unistd.h>
+
+#include <cstdio>
 #include <cstdlib>
 #include <iostream>
 
@@ -10,7 +13,8 @@
 #include "mainwin/data_folder.h"
 #include "mainwin/game_windows.h"
 #include "platform/modal_message.h"
-#include "platform/sound_environment.h"
+#include "sound/sound_environment.h"
+#include "sound/sound_player.h"
 
 int main(int argc, char** argv) {
     setSoundEnvironment();  // before Qt's first thread
@@ -34,7 +38,18 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    GameWindows windows;
-    windows.Frmmain.show();
-    return QApplication::exec();  // nothing is saved at exit
+    int status = 0;
+    {
+        GameWindows windows;
+        windows.Frmmain.show();
+        status = QApplication::exec();  // nothing is saved at exit
+    }
+    // The windows are closed and the tables saved. A sound device that never answered keeps the
+    // sound's thread past the quit bound: the process ends here, so that no static destructor
+    // runs under that thread.
+    if (SoundPlayer::threadLeftBehind()) {
+        std::fflush(nullptr);
+        _exit(status);
+    }
+    return status;
 }

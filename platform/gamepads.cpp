@@ -9,7 +9,8 @@
 
 #include <algorithm>
 
-#include "platform/sdl_lock.h"
+#include "platform/app_title.h"
+#include "platform/sdl_owners.h"
 #include "platform/sdl_runtime.h"
 
 namespace {
@@ -49,10 +50,15 @@ Gamepads::Gamepads(GamepadListener& listener, std::string library)
 }
 
 Gamepads::~Gamepads() {
-    if (sdl_ != nullptr) {
-        const std::lock_guard lock(sdlLock());
-        closeAll();
+    if (sdl_ == nullptr) {
+        return;
+    }
+    closeAll();
+    // Where the sound's thread may still be in SDL (a device that never answered), SDL is left
+    // as it is: the program is ending.
+    if (sdlOwners::padsTakeTurn()) {
         sdl_->QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+        sdlOwners::padsDone();
     }
 }
 
@@ -60,9 +66,8 @@ bool Gamepads::start() {
     if (sdl_ != nullptr) {
         return true;
     }
-    const std::lock_guard lock(sdlLock());
     std::optional<SdlRuntime> sdl = SdlRuntime::load(library_);
-    if (!sdl) {
+    if (!sdl || !sdlOwners::padsTakeTurn()) {
         unavailable_ = true;
         return false;
     }
@@ -72,7 +77,14 @@ bool Gamepads::start() {
     sdl->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // SDL has no window of its own to judge focus by; whether the game is active is decided here.
     sdl->SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
-    if (sdl->InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+    // Every hint is set here, the sound's too, before the sound's thread starts SDL's audio: the
+    // desktop shows the mixer's stream by these names (its id and the absent role come from the
+    // environment set at the program's start).
+    sdl->SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, applicationTitle().toUtf8().constData());
+    sdl->SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, "Sounds");
+    const bool started = sdl->InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+    sdlOwners::padsDone();
+    if (!started) {
         unavailable_ = true;
         return false;
     }
@@ -97,11 +109,6 @@ void Gamepads::pollBeforeTick() {
 }
 
 void Gamepads::poll() {
-    // The sound's thread may be in SDL, opening a device: past a short wait this look is skipped.
-    const std::unique_lock lock(sdlLock(), sdlLockWait);
-    if (!lock) {
-        return;
-    }
     ++polls_;
     SDL_Event event;
     while (sdl_->PollEvent(&event) == 1) {
@@ -116,19 +123,11 @@ void Gamepads::poll() {
         default: break;  // joystick events, and everything else SDL might send
         }
     }
-    if (pendingRumble_) {
-        startRumble(*pendingRumble_);
-        pendingRumble_.reset();
-    }
     reportHeld();
     setPace();
 }
 
 void Gamepads::activationChanged() {
-    const std::unique_lock lock(sdlLock(), sdlLockWait);
-    if (!lock) {
-        return;  // the next look reports it
-    }
     reportHeld();
     setPace();
 }
@@ -169,14 +168,7 @@ void Gamepads::closeAll() {
     pads_.clear();
 }
 
-void Gamepads::rumble(int low, int high, int ms) {
-    const std::unique_lock lock(sdlLock(), std::try_to_lock);
-    if (!lock) {
-        pendingRumble_ = Rumble{low, high, ms};  // given at the next look at the pads
-        return;
-    }
-    startRumble({low, high, ms});
-}
+void Gamepads::rumble(int low, int high, int ms) { startRumble({low, high, ms}); }
 
 void Gamepads::startRumble(const Rumble& r) {
     for (const Pad& pad : pads_) {

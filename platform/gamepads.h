@@ -87,8 +87,6 @@ private:
     std::vector<Pad> pads_;
     bool unavailable_ = false;
     std::array<bool, 4> reported_{};  // left, up, right, down
-    // A rumble asked for while the sound's thread was in SDL.
-    std::optional<Rumble> pendingRumble_;
     QTimer timer_;
     int polls_ = 0;
     int ownPolls_ = 0;

@@ -2,31 +2,19 @@
 // Finding SDL's functions in the library loaded with dlopen.
 #include "platform/sdl_runtime.h"
 
-#include <dlfcn.h>
-
 #include "platform/library_function.h"
 
 std::optional<SdlRuntime> SdlRuntime::load(const std::string& libraryName) {
-    // Never closed: SDL keeps state in the library for as long as the program runs.
-    void* handle = dlopen(libraryName.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (handle == nullptr) {
-        return std::nullopt;
-    }
-    SdlRuntime sdl;
-    const bool found = resolve(handle, "SDL_SetHint", sdl.SetHint) &&
-                       resolve(handle, "SDL_InitSubSystem", sdl.InitSubSystem) &&
-                       resolve(handle, "SDL_QuitSubSystem", sdl.QuitSubSystem) &&
-                       resolve(handle, "SDL_PollEvent", sdl.PollEvent) &&
-                       resolve(handle, "SDL_JoystickGetDeviceInstanceID",
-                               sdl.JoystickGetDeviceInstanceID) &&
-                       resolve(handle, "SDL_GameControllerOpen", sdl.GameControllerOpen) &&
-                       resolve(handle, "SDL_GameControllerClose", sdl.GameControllerClose) &&
-                       resolve(handle, "SDL_GameControllerGetButton", sdl.GameControllerGetButton) &&
-                       resolve(handle, "SDL_GameControllerGetAxis", sdl.GameControllerGetAxis) &&
-                       resolve(handle, "SDL_GameControllerRumble", sdl.GameControllerRumble);
-    if (!found) {
-        dlclose(handle);  // some other library of that name
-        return std::nullopt;
-    }
-    return sdl;
+    return loadLibrary<SdlRuntime>(libraryName.c_str(), [](void* handle, SdlRuntime& sdl) {
+        return resolve(handle, "SDL_SetHint", sdl.SetHint) &&
+               resolve(handle, "SDL_InitSubSystem", sdl.InitSubSystem) &&
+               resolve(handle, "SDL_QuitSubSystem", sdl.QuitSubSystem) &&
+               resolve(handle, "SDL_PollEvent", sdl.PollEvent) &&
+               resolve(handle, "SDL_JoystickGetDeviceInstanceID", sdl.JoystickGetDeviceInstanceID) &&
+               resolve(handle, "SDL_GameControllerOpen", sdl.GameControllerOpen) &&
+               resolve(handle, "SDL_GameControllerClose", sdl.GameControllerClose) &&
+               resolve(handle, "SDL_GameControllerGetButton", sdl.GameControllerGetButton) &&
+               resolve(handle, "SDL_GameControllerGetAxis", sdl.GameControllerGetAxis) &&
+               resolve(handle, "SDL_GameControllerRumble", sdl.GameControllerRumble);
+    });
 }

@@ -12,7 +12,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/sound_player.h"
+#include "sound/sound_player.h"
 #include "tests/e2e/progress.h"
 #include "tests/e2e/pulse_session.h"
 #include "tests/support/missing.h"

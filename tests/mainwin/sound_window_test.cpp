@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Sound in the main window: on at each start, M and the speaker button turn it off and on, the
 // button sits beside the pause button and never takes the keyboard, and the device is open only
-// while a game runs. The tests play on SDL's dummy audio driver, so no sound server is asked.
+// while a game runs. The tests play through the mixer alone on SDL's dummy audio driver, so no
+// sound server is asked.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -18,6 +19,9 @@
 
 namespace {
 
+// The mixer on SDL's dummy driver: a sound server on the machine is not asked.
+constexpr SoundOutputs mixerOnly{.server = false, .mixer = true};
+
 class SoundWindowTest : public ::testing::Test {
 protected:
     SoundWindowTest() {
@@ -33,7 +37,7 @@ protected:
         DummyAudio() { setenv("SDL_AUDIODRIVER", "dummy", 1); }
     } dummyAudio;
     ScratchDir scratch;
-    TFrmmain Frmmain;
+    TFrmmain Frmmain{Gamepads::defaultLibrary(), SoundPlayer::defaultLibrary(), mixerOnly};
     TFrmhigh Frmhigh;
 };
 
@@ -126,7 +130,7 @@ TEST_F(SoundWindowTest, TheDeviceIsOpenWhileAGameRunsAndClosedASecondAfterItStop
 TEST(SoundWindowWithoutMixerTest, TheGamePlaysAsBeforeWithoutSDLMixer) {
     ScratchDir scratch;
     TFrmhigh Frmhigh;
-    TFrmmain Frmmain(Gamepads::defaultLibrary(), "libveltrix-no-such-library.so.0");
+    TFrmmain Frmmain(Gamepads::defaultLibrary(), "libveltrix-no-such-library.so.0", mixerOnly);
     Frmmain.setHighScoreDialog(Frmhigh);
     Frmmain.show();
     ASSERT_TRUE(waitUntil(

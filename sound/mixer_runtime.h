@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SDL_mixer and the few SDL audio functions it needs, loaded at run time: the game links neither,
-// so a player who never starts a game, or has no SDL_mixer, pays nothing for it.
+// so a player who never starts a game, or has no SDL_mixer, pays nothing for it. SDL's hints are
+// the pads' owner's to set (platform/sdl_owners.h), so none is set from here.
 #pragma once
 
 #include <SDL.h>
@@ -18,7 +19,6 @@ struct MixerRuntime {
     // devices, which SDL lets through when it tries ALSA.
     static std::optional<MixerRuntime> load(const std::string& libraryName);
 
-    decltype(&::SDL_SetHint) SetHint = nullptr;
     decltype(&::SDL_InitSubSystem) InitSubSystem = nullptr;
     decltype(&::SDL_QuitSubSystem) QuitSubSystem = nullptr;
     decltype(&::SDL_RWFromConstMem) RWFromConstMem = nullptr;

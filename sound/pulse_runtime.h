@@ -21,9 +21,8 @@ struct PulseRuntime {
     decltype(&::pa_threaded_mainloop_stop) threaded_mainloop_stop = nullptr;
     decltype(&::pa_threaded_mainloop_lock) threaded_mainloop_lock = nullptr;
     decltype(&::pa_threaded_mainloop_unlock) threaded_mainloop_unlock = nullptr;
-    decltype(&::pa_threaded_mainloop_wait) threaded_mainloop_wait = nullptr;
-    decltype(&::pa_threaded_mainloop_signal) threaded_mainloop_signal = nullptr;
     decltype(&::pa_threaded_mainloop_get_api) threaded_mainloop_get_api = nullptr;
+    decltype(&::pa_threaded_mainloop_set_name) threaded_mainloop_set_name = nullptr;
     decltype(&::pa_proplist_new) proplist_new = nullptr;
     decltype(&::pa_proplist_free) proplist_free = nullptr;
     decltype(&::pa_proplist_sets) proplist_sets = nullptr;
@@ -43,5 +42,6 @@ struct PulseRuntime {
     decltype(&::pa_stream_get_state) stream_get_state = nullptr;
     decltype(&::pa_stream_set_state_callback) stream_set_state_callback = nullptr;
     decltype(&::pa_operation_unref) operation_unref = nullptr;
+    decltype(&::pa_operation_cancel) operation_cancel = nullptr;
     decltype(&::pa_operation_get_state) operation_get_state = nullptr;
 };

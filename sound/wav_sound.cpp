@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Walking a WAV's chunks for its format and its samples.
-#include "platform/wav_sound.h"
+#include "sound/wav_sound.h"
 
 #include <cstdint>
 #include <cstring>

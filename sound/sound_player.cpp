@@ -1,32 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Playing the cues' sounds: the window's side keeps the state, and the worker thread, fed by a
 // queue, does every call into the sound libraries.
-#include "platform/sound_player.h"
+#include "sound/sound_player.h"
 
+#include <pthread.h>
+
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
-#include <cstdlib>
-#include <cstring>
 #include <deque>
 #include <functional>
 #include <mutex>
 #include <optional>
-#include <thread>
 
-#include "platform/app_title.h"
-#include "platform/mixer_output.h"
-#include "platform/mixer_runtime.h"
-#include "platform/pulse_runtime.h"
-#include "platform/sdl_lock.h"
-#include "platform/server_samples.h"
+#include "sound/cue_sound_table.h"
+#include "sound/mixer_output.h"
+#include "sound/mixer_runtime.h"
+#include "sound/pulse_runtime.h"
+#include "sound/server_samples.h"
 
 namespace {
 
-// The server's sample cache is tried first unless the player asked SDL for another driver.
-bool serverWanted() {
-    const char* driver = std::getenv("SDL_AUDIODRIVER");
-    return driver == nullptr || *driver == '\0' || std::strcmp(driver, "pulseaudio") == 0;
-}
+std::atomic<bool> leftBehind{false};
 
 }  // namespace
 
@@ -34,17 +29,21 @@ bool serverWanted() {
 // so a thread left behind at quitting still finds it all.
 class SoundPlayer::Worker {
 public:
-    enum class Job { load, open, play, stop, closeWhenQuiet, close, quit };
+    // `check` asks whether the open output was lost.
+    enum class Job { load, open, play, stop, check, closeWhenQuiet, close, quit };
     struct Request {
         Job job;
         Cue cue = Cue::crash;
     };
 
-    Worker(SoundPlayer* owner, std::string mixerLibrary)
-        : owner_(owner), mixerLibrary_(std::move(mixerLibrary)) {}
+    Worker(SoundPlayer* owner, std::string mixerLibrary, SoundOutputs outputs)
+        : owner_(owner), mixerLibrary_(std::move(mixerLibrary)), outputs_(outputs) {}
 
-    void start(const std::shared_ptr<Worker>& self) {
-        std::thread([self] { self->work(); }).detach();
+    static std::thread start(const std::shared_ptr<Worker>& self) {
+        return std::thread([self] {
+            pthread_setname_np(pthread_self(), "veltrix-sound");
+            self->work();
+        });
     }
 
     void post(Request request) {
@@ -85,6 +84,7 @@ private:
                 return;
             }
             run(request);
+            noticeLoss();
         }
     }
 
@@ -96,8 +96,8 @@ private:
             break;
         }
         case Job::open: {
-            const bool ok = open();
-            tell([ok](SoundPlayer& player) { player.opened(ok); });
+            const SoundOutput::Opened result = open();
+            tell([result](SoundPlayer& player) { player.opened(result); });
             break;
         }
         case Job::play:
@@ -110,6 +110,7 @@ private:
                 output_->stop();
             }
             break;
+        case Job::check: break;  // what follows every job
         case Job::closeWhenQuiet:
             if (output_ != nullptr && output_->playing()) {
                 // The game-over sound plays on under the game-over message.
@@ -128,34 +129,54 @@ private:
         }
     }
 
-    bool load() {
-        if (std::optional<PulseRuntime> pa = PulseRuntime::load(); pa && serverWanted()) {
-            server_ = std::make_unique<ServerSamples>(*pa);
+    // An output that went away or missed a deadline is closed, and the player told.
+    void noticeLoss() {
+        if (output_ != nullptr && output_->lost()) {
+            output_->close();
+            output_ = nullptr;
+            tell([](SoundPlayer& player) { player.lost(); });
         }
-        if (std::optional<MixerRuntime> mix = MixerRuntime::load(mixerLibrary_)) {
-            const std::lock_guard lock(sdlLock());
-            // The desktop shows the stream by these names (its id and the absent role come
-            // from the environment set at the program's start).
-            mix->SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, applicationTitle().toUtf8().constData());
-            mix->SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, "Sounds");
-            // SIGINT and SIGTERM end the game as before, instead of becoming SDL events nobody
-            // reads.
-            mix->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-            mixer_ = std::make_unique<MixerOutput>(*mix);
+    }
+
+    bool load() {
+        sounds_ = CueSoundTable::load();
+        if (!sounds_) {
+            return false;
+        }
+        if (outputs_.server) {
+            if (const std::optional<PulseRuntime> pa = PulseRuntime::load()) {
+                server_ = std::make_unique<ServerSamples>(*pa, *sounds_,
+                                                          [this] { post({Job::check}); });
+            }
+        }
+        if (outputs_.mixer) {
+            if (const std::optional<MixerRuntime> mix = MixerRuntime::load(mixerLibrary_)) {
+                mixer_ = std::make_unique<MixerOutput>(*mix, *sounds_);
+            }
         }
         return server_ != nullptr || mixer_ != nullptr;
     }
 
-    // The server's cache where one answers, else the mixer.
-    bool open() {
+    // The server's cache where one answers, else the mixer; but not the mixer where a server
+    // is there and did not answer.
+    SoundOutput::Opened open() {
+        if (output_ != nullptr) {
+            return SoundOutput::Opened::yes;
+        }
         for (SoundOutput* output : {static_cast<SoundOutput*>(server_.get()),
                                     static_cast<SoundOutput*>(mixer_.get())}) {
-            if (output != nullptr && output->open()) {
+            if (output == nullptr) {
+                continue;
+            }
+            const SoundOutput::Opened result = output->open();
+            if (result == SoundOutput::Opened::yes) {
                 output_ = output;
-                return true;
+            }
+            if (result != SoundOutput::Opened::absent) {
+                return result;
             }
         }
-        return false;
+        return SoundOutput::Opened::absent;
     }
 
     // Each result goes back to the window's thread as an event, while the player is there.
@@ -177,6 +198,8 @@ private:
 
     // The thread's alone.
     std::string mixerLibrary_;
+    SoundOutputs outputs_;
+    std::optional<CueSoundTable> sounds_;
     std::unique_ptr<ServerSamples> server_;
     std::unique_ptr<MixerOutput> mixer_;
     SoundOutput* output_ = nullptr;  // the open one
@@ -184,19 +207,35 @@ private:
 
 std::string SoundPlayer::defaultLibrary() { return MixerRuntime::library; }
 
-SoundPlayer::SoundPlayer(std::string mixerLibrary) : mixerLibrary_(std::move(mixerLibrary)) {
+bool SoundPlayer::threadLeftBehind() { return leftBehind; }
+
+SoundPlayer::SoundPlayer(std::string mixerLibrary, SoundOutputs outputs)
+    : mixerLibrary_(std::move(mixerLibrary)), outputs_(outputs) {
     idleTimer_.setSingleShot(true);
     idleTimer_.setInterval(idleCloseMs);
     connect(&idleTimer_, &QTimer::timeout, this, [this] { idle(); });
     quietTimer_.setSingleShot(true);
     quietTimer_.setInterval(stillPlayingMs);
     connect(&quietTimer_, &QTimer::timeout, this, [this] { closeWhenQuiet(); });
+    retryTimer_.setSingleShot(true);
+    retryTimer_.setInterval(retryMs);
+    connect(&retryTimer_, &QTimer::timeout, this, [this] {
+        openFailed_ = false;
+        openIfWanted();
+    });
 }
 
 SoundPlayer::~SoundPlayer() {
-    // A server that hangs keeps the sound's thread, not the game: it is left to end on its own.
-    if (worker_ != nullptr) {
-        worker_->quit();
+    if (worker_ == nullptr) {
+        return;
+    }
+    // A device that never answers keeps the sound's thread, not the game: past the bound it is
+    // left to end on its own, or with the program.
+    if (worker_->quit()) {
+        thread_.join();
+    } else {
+        thread_.detach();
+        leftBehind = true;
     }
 }
 
@@ -205,8 +244,8 @@ void SoundPlayer::start() {
         return;
     }
     state_ = State::loading;
-    worker_ = std::make_shared<Worker>(this, mixerLibrary_);
-    worker_->start(worker_);
+    worker_ = std::make_shared<Worker>(this, mixerLibrary_, outputs_);
+    thread_ = Worker::start(worker_);
     worker_->post({Worker::Job::load});
 }
 
@@ -236,20 +275,36 @@ void SoundPlayer::loaded(bool ok) {
     openIfWanted();
 }
 
-void SoundPlayer::opened(bool ok) {
-    if (!ok) {
-        // Silent until the game stops and runs again; then the output is tried once more.
+void SoundPlayer::opened(SoundOutput::Opened result) {
+    if (result != SoundOutput::Opened::yes) {
+        // Silent until the game stops and runs again; then the output is tried once more. A
+        // server in trouble is tried again sooner, while the game runs on.
         state_ = State::closed;
         openFailed_ = true;
+        serverTrouble_ = serverTrouble_ || result == SoundOutput::Opened::unanswered;
+        if (serverTrouble_ && running_) {
+            retryTimer_.start();
+        }
         return;
     }
+    serverTrouble_ = false;
     state_ = State::open;
     if (!on_ || !running_) {
         close();
     }
 }
 
+void SoundPlayer::lost() {
+    // The worker closed it already; a close asked for meanwhile finds nothing more to do.
+    state_ = State::closed;
+    serverTrouble_ = true;
+    openIfWanted();
+}
+
 void SoundPlayer::closed() {
+    if (state_ != State::open && state_ != State::closing) {
+        return;  // lost and closed before this close came to it
+    }
     state_ = State::closed;
     openIfWanted();
 }
@@ -263,6 +318,7 @@ void SoundPlayer::stillPlaying() {
 void SoundPlayer::idle() {
     running_ = false;
     openFailed_ = false;
+    retryTimer_.stop();
     closeWhenQuiet();
 }
 

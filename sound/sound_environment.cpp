@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The PipeWire properties of SDL's streams.
-#include "platform/sound_environment.h"
+#include "sound/sound_environment.h"
 
 #include <cstdlib>
 #include <string>

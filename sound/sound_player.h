@@ -6,8 +6,8 @@
 // plays, it is closed, so an idle game wakes no more than before. Every request (load, open,
 // play, stop, close, quit) goes through a queue to a thread of the sound's own, so that neither
 // the first frame nor a tick ever waits for the sound server, and quitting waits for it a short
-// while only. Where there is no library, no device or no server, or the server goes away, the
-// game stays silent and says nothing.
+// while only. Where there is no library, no device or no server the game stays silent and says
+// nothing; a server that went away or stopped answering is tried again while the game runs.
 #pragma once
 
 #include <QObject>
@@ -15,8 +15,17 @@
 
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "game/cue.h"
+#include "sound/sound_output.h"
+
+// Where the sounds may be played, tried in this order. The game tries both; a test names the one
+// it looks at.
+struct SoundOutputs {
+    bool server = true;  // the sound server's sample cache, through libpulse
+    bool mixer = true;   // SDL_mixer, on whatever device SDL finds
+};
 
 class SoundPlayer final : public QObject {
 public:
@@ -24,17 +33,23 @@ public:
     static constexpr int idleCloseMs = 1000;
     // How often an output kept open past that for a sound still playing is looked at again.
     static constexpr int stillPlayingMs = 250;
-    // How long quitting waits for the sound's thread to let go of a server before leaving it.
-    static constexpr int quitWaitMs = 500;
+    // How long quitting waits for the sound's thread to let go of a device before leaving it.
+    static constexpr int quitWaitMs = 400;
+    // How long after a server went away or missed a deadline it is tried again while the game
+    // runs (the next game, or a resumed one, tries at once).
+    static constexpr int retryMs = 2000;
 
     // Nothing is loaded until start. The mixer's library is SDL_mixer's runtime unless a test
     // names another.
-    explicit SoundPlayer(std::string mixerLibrary = defaultLibrary());
+    explicit SoundPlayer(std::string mixerLibrary = defaultLibrary(), SoundOutputs outputs = {});
     ~SoundPlayer() override;
     SoundPlayer(const SoundPlayer&) = delete;
     SoundPlayer& operator=(const SoundPlayer&) = delete;
 
     static std::string defaultLibrary();
+    // A sound's thread did not end within the bound at quitting, held by a device: the program
+    // then ends without the destructors of its statics, which that thread may still be using.
+    static bool threadLeftBehind();
 
     // Loads the libraries, in the background.
     void start();
@@ -61,7 +76,8 @@ private:
 
     // Back on the window's thread, from the worker.
     void loaded(bool ok);
-    void opened(bool ok);
+    void opened(SoundOutput::Opened result);
+    void lost();
     void closed();
     void stillPlaying();
     void idle();
@@ -70,11 +86,15 @@ private:
     void close();
 
     std::string mixerLibrary_;
+    SoundOutputs outputs_;
     std::shared_ptr<Worker> worker_;  // shared with its thread, which may outlive the player
+    std::thread thread_;
     State state_ = State::unloaded;
     bool on_ = true;
     bool openFailed_ = false;
-    bool running_ = false;  // a tick ran less than a second ago
+    bool serverTrouble_ = false;  // the server went away or missed a deadline, and is tried again
+    bool running_ = false;        // a tick ran less than a second ago
     QTimer idleTimer_;
     QTimer quietTimer_;
+    QTimer retryTimer_;
 };

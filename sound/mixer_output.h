@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The cues' sounds mixed by SDL_mixer into a device of SDL's (its own PipeWire, ALSA, or whatever
-// SDL picks), where no sound server's sample cache answers. Every call holds SDL's lock.
+// SDL picks), where no sound server's sample cache answers. SDL's audio is started here, on the
+// sound's thread alone, in its turn (platform/sdl_owners.h).
 #pragma once
 
 #include <array>
 #include <chrono>
 
-#include "platform/mixer_runtime.h"
-#include "platform/sound_output.h"
+#include "sound/cue_sound_table.h"
+#include "sound/mixer_runtime.h"
+#include "sound/sound_output.h"
 
 class MixerOutput final : public SoundOutput {
 public:
@@ -17,12 +19,12 @@ public:
     static constexpr int bufferFrames = 1024;
     static constexpr int channels = 16;
 
-    explicit MixerOutput(const MixerRuntime& mix);
+    MixerOutput(const MixerRuntime& mix, const CueSoundTable& sounds);
     ~MixerOutput() override;
     MixerOutput(const MixerOutput&) = delete;
     MixerOutput& operator=(const MixerOutput&) = delete;
 
-    bool open() override;
+    Opened open() override;
     void play(Cue cue) override;
     void stop() override;
     // A channel that plays on well past the end of the last sound asked for has lost its device
@@ -34,7 +36,11 @@ public:
 private:
     using Clock = std::chrono::steady_clock;
 
+    bool openDevice();
+    bool loadChunks();
+
     MixerRuntime mix_;
+    const CueSoundTable& sounds_;
     std::array<Mix_Chunk*, cueCount> chunks_{};  // loaded at the first open, kept for the run
     bool open_ = false;
     Clock::time_point quietAt_{};

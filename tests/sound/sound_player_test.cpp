@@ -22,14 +22,16 @@
 #include <string>
 #include <vector>
 
-#include "platform/mixer_output.h"
-#include "platform/sound_player.h"
+#include "sound/mixer_output.h"
+#include "sound/sound_player.h"
 #include "tests/support/scratch_dir.h"
 #include "tests/support/wait.h"
 
 namespace {
 
 constexpr int rate = MixerOutput::frequency;
+// The mixer is what these tests hear; a sound server on the machine is not asked.
+constexpr SoundOutputs mixerOnly{.server = false, .mixer = true};
 constexpr int msToFrames(int ms) { return rate / 1000 * ms; }
 
 // One channel of the mixed sound, as the disk driver wrote it (16-bit stereo, the left half).
@@ -135,7 +137,7 @@ protected:
         // SDL's disk driver plays into a file, in real time; no sound server is asked.
         setenv("SDL_AUDIODRIVER", "disk", 1);
         setenv("SDL_DISKAUDIOFILE", output().c_str(), 1);
-        player.emplace();
+        player.emplace(SoundPlayer::defaultLibrary(), mixerOnly);
         player->start();
         player->gameRunning();
         EXPECT_TRUE(waitUntil([&] { return player->deviceOpen(); }))
@@ -308,7 +310,7 @@ TEST(SilentSoundTest, WithoutADeviceOrAMixerTheGameIsSilentAndSaysNothing) {
         setenv("SDL_AUDIODRIVER", c.driver, 1);
         CaughtStderr caught(scratch.path() / "stderr.txt");
         {
-            SoundPlayer player(c.library);
+            SoundPlayer player(c.library, mixerOnly);
             player.start();
             player.gameRunning();
             ASSERT_TRUE(waitUntil([&] {
