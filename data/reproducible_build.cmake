@@ -54,3 +54,8 @@ endforeach()
 # for a path under both folders the last map given, the build folder's, is the one used.
 add_compile_options("-ffile-prefix-map=${PROJECT_SOURCE_DIR}=."
   "-ffile-prefix-map=${PROJECT_BINARY_DIR}=build")
+# ccache, with the source folder as its base folder, would hand the compiler the sources' paths
+# relative to the build folder, where a build without ccache gives it their absolute paths, and
+# the debug info (so the build ID) would tell the two apart. Here ccache leaves the paths as they
+# are; it still serves a build again in the same place.
+list(TRANSFORM CMAKE_CXX_COMPILER_LAUNCHER REPLACE "^CCACHE_BASEDIR=.*" "CCACHE_BASEDIR=")
