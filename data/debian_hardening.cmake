@@ -3,8 +3,9 @@
 # functions, the stack protector, full RELRO with bind-now, and a position-independent binary. The
 # play and package builds ask for them (VELTRIX_HARDENING in their presets). CMake takes no
 # CPPFLAGS, so fortify's define goes in with the compiler's flags. The build type keeps choosing
-# the optimisation and the debug info, and the build keeps its own paths (ccache's base folder), so
-# dpkg-buildflags' -O, -g and file prefix map are left out.
+# the optimisation and the debug info, so dpkg-buildflags' -O and -g are left out, and so is its
+# file prefix map, which names the folder cmake was started in: the package build maps the source
+# and build folders itself (data/reproducible_build.cmake).
 option(VELTRIX_HARDENING "Build with Debian's hardening flags (dpkg-buildflags, hardening=+all)" OFF)
 if(VELTRIX_HARDENING)
   find_program(VELTRIX_DPKG_BUILDFLAGS dpkg-buildflags REQUIRED)

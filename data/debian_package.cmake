@@ -25,6 +25,12 @@ set(CPACK_VELTRIX_OBJCOPY "${CMAKE_OBJCOPY}")
 set(CPACK_PRE_BUILD_SCRIPTS "${CMAKE_CURRENT_LIST_DIR}/debian_strip_comment.cmake")
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
   OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+# A package anyone can rebuild byte for byte (data/reproducible_build.cmake): cpack packs with the
+# build's one time, under a fixed umask.
+if(VELTRIX_REPRODUCIBLE)
+  set(CPACK_VELTRIX_SOURCE_DATE_EPOCH "${VELTRIX_SOURCE_DATE_EPOCH}")
+  set(CPACK_PROJECT_CONFIG_FILE "${CMAKE_CURRENT_LIST_DIR}/debian_package_reproducible.cmake")
+endif()
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
