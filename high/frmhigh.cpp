@@ -203,6 +203,16 @@ void TFrmhigh::EdtnameKeyPress(QChar key) {
     }
 }
 
+void TFrmhigh::confirm() {
+    if (entering()) {
+        addscore();
+    } else {
+        ui().btnclose->click();
+    }
+}
+
+void TFrmhigh::stepName(NameStep) {}
+
 void TFrmhigh::FormShow() {
     if (entering()) {
         // The player types over the offered name, and Enter alone keeps it. Tab into the box

@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 
+#include "high/name_speller.h"
 #include "high/score_file_ops.h"
 #include "high/score_table.h"
 #include "platform/zoom.h"
@@ -61,6 +62,11 @@ public:
     // ScoreFileError with the panel as it was, for another try; a failed save raises it after
     // the list is refreshed. Does nothing while a try is under way.
     void addscore();
+
+    // What Enter or OK does now: the entry stored, or in the view-only table, the dialog closed.
+    void confirm();
+    // A step of the name spelled with the pad.
+    void stepName(NameStep step);
 
     // The event handlers.
     void FormCreate();

@@ -85,6 +85,13 @@ bool ControlKeys::padControl(int key, bool held) {
     return true;
 }
 
+void ControlKeys::padHold(const std::array<bool, 4>& held) {
+    for (int i = 0; i < 4; ++i) {
+        padHeld_[static_cast<std::size_t>(i)] = held[static_cast<std::size_t>(i)];
+        update(i);
+    }
+}
+
 void ControlKeys::reapplyPads() {
     for (int i = 0; i < 4; ++i) {
         if (padHeld_[static_cast<std::size_t>(i)]) {

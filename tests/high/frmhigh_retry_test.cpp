@@ -16,7 +16,6 @@
 
 #include "frmhigh_test_support.h"
 #include "high/score_file_lock.h"
-#include "platform/focus_key.h"
 #include "rank_loop_process.h"
 #include "score_test_support.h"
 #include "tests/support/modal_script.h"
@@ -157,10 +156,9 @@ INSTANTIATE_TEST_SUITE_P(
                   "Read beyond end of file.",
                   [](FailedTry&) { std::filesystem::remove("veltrix.score"); },
                   [](TFrmhigh& d) {
-                      // The pad's south button, delivered as the main window delivers it to
-                      // the active window, once the report has given the activation back.
+                      // The pad's south button, once the report has given the activation back.
                       EXPECT_TRUE(activate(d));
-                      pressKeyInFocus(Qt::Key_Return);
+                      d.confirm();
                       waitUntil([&] { return d.ui().pnlNewhigh->isHidden(); });
                   }}),
     [](const ::testing::TestParamInfo<RetryCase>& info) { return std::string(info.param.label); });
@@ -202,7 +200,7 @@ TEST_F(FailedTry, WhileTheLockIsWaitedForTheDialogRepaintsAndIgnoresThePlayer) {
                 // Each of these would start a second try, or close the dialog with it running.
                 press(*dialog, Qt::Key_Return);
                 QTest::mouseClick(dialog->ui().BtnOk, Qt::LeftButton);
-                pressKeyInFocus(Qt::Key_Return);  // the pad's south button
+                dialog->confirm();  // the pad's south button
                 type(*dialog, "X");
                 const bool closeCall = dialog->close();
                 dialog->windowHandle()->close();  // the title bar's close box

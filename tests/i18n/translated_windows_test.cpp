@@ -397,7 +397,7 @@ TEST_P(TranslatedGameTest, TheHelpIsInTheLanguageNamesEveryKeyAndFitsItsBox) {
     QTest::keyClick(&*window, Qt::Key_F1);
     ASSERT_TRUE(waitUntil([&] { return script.finished() && !QApplication::activeModalWidget(); }));
     ASSERT_EQ(seen.size(), 1u);
-    EXPECT_EQ(seen[0].text, tr("TFrmmain", helpText));
+    EXPECT_EQ(seen[0].text, helpText());
     EXPECT_TRUE(seen[0].fits) << seen[0].text.toStdString();
     // The keys and buttons keep their names in every language, each on its own line.
     const QStringList lines = seen[0].text.split(QChar('\n'));

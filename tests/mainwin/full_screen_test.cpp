@@ -507,7 +507,7 @@ TEST_P(FullScreenOnScreen, EveryLanguageFitsAtTheZoom) {
             helpFont = QFontInfo(modal->font()).pixelSize();
             helpBox = modal->frameGeometry();
             for (QLabel* label : modal->findChildren<QLabel*>()) {
-                if (label->text() == QCoreApplication::translate("TFrmmain", helpText)) {
+                if (label->text() == helpText()) {
                     labelRoom = label->width();
                     for (const QString& line : label->text().split(QChar('\n'))) {
                         widestLine = std::max(widestLine,

@@ -221,7 +221,7 @@ TEST_F(PadWindowTest, GuideShowsTheHelpWithTheGamePausedAndSouthClosesIt) {
     ASSERT_TRUE(pad->click(SDL_CONTROLLER_BUTTON_GUIDE));
     ASSERT_TRUE(waitUntil([&] { return script.finished() && !QApplication::activeModalWidget(); }));
     ASSERT_EQ(script.seenBoxes().size(), 1u);
-    EXPECT_EQ(script.seenBoxes()[0].text, helpText);
+    EXPECT_EQ(script.seenBoxes()[0].text, helpText());
     EXPECT_TRUE(closedBySouth);
     EXPECT_FALSE(Frmmain.Tmrgo->isActive());  // the help leaves the game paused
 }
