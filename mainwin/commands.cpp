@@ -60,6 +60,10 @@ const char* buttonName(PadButton button) {
     return "";
 }
 
+bool isDirection(PadButton button) {
+    return button == B::up || button == B::down || button == B::left || button == B::right;
+}
+
 bool matches(const CommandKey& k, int key, Qt::KeyboardModifiers modifiers) {
     return k.key == key && (modifiers & k.modifiers) == k.modifiers;
 }
@@ -69,10 +73,15 @@ bool matches(const CommandKey& k, int key, Qt::KeyboardModifiers modifiers) {
 const std::vector<CommandRow>& commandRows() {
     static const std::vector<CommandRow> rows{
         {.command = Command::steer,
-         .keys = {{Qt::Key_Up}, {Qt::Key_Down}, {Qt::Key_Left}, {Qt::Key_Right}},
-         .buttons = {B::up, B::down, B::left, B::right},
+         .keys = {{Qt::Key_Up}, {Qt::Key_Down}},
+         .buttons = {B::up, B::down},
          .otherControls = QT_TRANSLATE_NOOP("Commands", "stick, triggers"),
-         .words = QT_TRANSLATE_NOOP("Commands", "accelerate, brake, turn")},
+         .words = QT_TRANSLATE_NOOP("Commands", "accelerate, brake")},
+        {.command = Command::steer,
+         .keys = {{Qt::Key_Left}, {Qt::Key_Right}},
+         .buttons = {B::left, B::right},
+         .otherControls = QT_TRANSLATE_NOOP("Commands", "stick"),
+         .words = QT_TRANSLATE_NOOP("Commands", "turn")},
         {.command = Command::help,
          .keys = {{Qt::Key_F1}},
          .buttons = {B::guide},
@@ -115,9 +124,10 @@ const std::vector<CommandRow>& commandRows() {
          .buttons = {B::up, B::down, B::right, B::left, B::east},
          .otherControls = QT_TRANSLATE_NOOP("Commands", "stick"),
          .words = QT_TRANSLATE_NOOP("Commands",
-                                    "a name in the high-score dialog:\n"
-                                    "    up, down: A–Z, a–z, 0–9, space; right, left: place;\n"
-                                    "    B, east: remove; A, south: store")},
+                                    "your name:\n"
+                                    "  up, down: A–Z, a–z, 0–9, space\n"
+                                    "  right, left: the next or last place\n"
+                                    "  B (east): remove; A (south): store")},
     };
     return rows;
 }
@@ -130,7 +140,7 @@ const CommandRow& rowOf(Command command) {
 
 std::optional<Command> commandOfKey(int key, Qt::KeyboardModifiers modifiers, bool autoRepeat) {
     for (const CommandRow& row : commandRows()) {
-        if (row.letters || (autoRepeat && !row.repeats)) {
+        if (autoRepeat && !row.repeats) {
             continue;
         }
         for (const CommandKey& k : row.keys) {
@@ -166,15 +176,22 @@ QString keyNames(const CommandRow& row) {
 
 QString buttonNames(const CommandRow& row) {
     QStringList names;
+    const auto addOthers = [&] {
+        if (row.otherControls != nullptr && !names.contains(translated(row.otherControls))) {
+            names << translated(row.otherControls);
+        }
+    };
     for (const PadButton button : row.buttons) {
         const QString name = translated(buttonName(button));
-        if (!names.contains(name)) {
-            names << name;  // the D-pad's four are one name
+        if (names.contains(name)) {
+            continue;  // the D-pad's four are one name
+        }
+        names << name;
+        if (isDirection(button)) {
+            addOthers();  // the stick and the triggers beside the D-pad, whose directions they share
         }
     }
-    if (row.otherControls != nullptr) {
-        names << translated(row.otherControls);
-    }
+    addOthers();
     return names.join(QStringLiteral(", "));
 }
 

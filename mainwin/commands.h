@@ -47,11 +47,13 @@ struct CommandRow {
     const char* words = nullptr;
 };
 
-// Every command, in the order the help lists them.
+// Every command, in the order the help lists them; steering has two rows, one for the speed
+// and one for turning.
 const std::vector<CommandRow>& commandRows();
 const CommandRow& rowOf(Command command);
 
-// The command of a key pressed (the letters' aside, which go by their shortcuts), if any.
+// The command of a key pressed, if any. The letters reach it only where their shortcuts did not
+// take them: a Latin letter with a modifier that no shortcut holds, or a window not active.
 std::optional<Command> commandOfKey(int key, Qt::KeyboardModifiers modifiers, bool autoRepeat);
 // The first command whose buttons hold this one: the window's, a message's confirm or close.
 std::optional<Command> commandOfButton(PadButton button);

@@ -130,7 +130,8 @@ TEST_F(GamepadsTest, AnyOfSeveralPadsDrivesAndAControlIsHeldWhileAnyPadHoldsIt) 
 
     ASSERT_TRUE(second.click(SDL_CONTROLLER_BUTTON_Y));
     ASSERT_TRUE(first.click(SDL_CONTROLLER_BUTTON_X));
-    EXPECT_EQ(listener.buttons, (std::vector<PadButton>{PadButton::north, PadButton::west}));
+    EXPECT_EQ(listener.buttons,
+              (std::vector<PadButton>{PadButton::up, PadButton::north, PadButton::west}));
 }
 
 TEST_F(GamepadsTest, UnpluggingAPadLetsGoOfEverythingItHeld) {
