@@ -15,6 +15,7 @@
 
 #include "high/frmhigh.h"
 #include "mainwin/frmmain.h"
+#include "mainwin/commands.h"
 #include "mainwin/help_text.h"
 #include "tests/platform/virtual_pad.h"
 #include "tests/support/modal_script.h"
@@ -563,4 +564,57 @@ TEST_F(PadWindowTest, StartInTheNameBoxKeepsTheOfferedName) {
     EXPECT_EQ(nameAfterStart, "Name");
     EXPECT_EQ(Frmhigh.scores()[9].name(), "Name");
     EXPECT_EQ(Frmhigh.scores()[9].score, 95);
+}
+
+namespace {
+
+SDL_GameControllerButton sdlButtonOf(PadButton button) {
+    switch (button) {
+    case PadButton::south: return SDL_CONTROLLER_BUTTON_A;
+    case PadButton::east: return SDL_CONTROLLER_BUTTON_B;
+    case PadButton::west: return SDL_CONTROLLER_BUTTON_X;
+    case PadButton::north: return SDL_CONTROLLER_BUTTON_Y;
+    case PadButton::back: return SDL_CONTROLLER_BUTTON_BACK;
+    case PadButton::guide: return SDL_CONTROLLER_BUTTON_GUIDE;
+    case PadButton::start: return SDL_CONTROLLER_BUTTON_START;
+    case PadButton::leftShoulder: return SDL_CONTROLLER_BUTTON_LEFTSHOULDER;
+    case PadButton::rightShoulder: return SDL_CONTROLLER_BUTTON_RIGHTSHOULDER;
+    case PadButton::up: return SDL_CONTROLLER_BUTTON_DPAD_UP;
+    case PadButton::down: return SDL_CONTROLLER_BUTTON_DPAD_DOWN;
+    case PadButton::left: return SDL_CONTROLLER_BUTTON_DPAD_LEFT;
+    case PadButton::right: return SDL_CONTROLLER_BUTTON_DPAD_RIGHT;
+    }
+    return SDL_CONTROLLER_BUTTON_INVALID;
+}
+
+}  // namespace
+
+// Each key and each pad button of the main window's switches, pressed, runs the command of its
+// row in the table: what that command switches changes.
+TEST_F(PadWindowTest, EachKeyAndButtonOfTheWindowsSwitchesRunsItsCommand) {
+    QTest::keyClick(&Frmmain, Qt::Key_F2);
+    const struct {
+        Command command;
+        std::function<bool()> state;
+    } cases[] = {
+        {Command::nonStop, [&] { return Frmmain.state().nonstop; }},
+        {Command::pause, [&] { return Frmmain.Tmrgo->isActive(); }},
+        {Command::sound, [&] { return Frmmain.sound().on(); }},
+        {Command::fullScreen, [&] { return Frmmain.windowState().testFlag(Qt::WindowFullScreen); }},
+    };
+    for (const auto& c : cases) {
+        const CommandRow& row = rowOf(c.command);
+        for (const CommandKey& key : row.keys) {
+            const bool before = c.state();
+            QTest::keyClick(&Frmmain, key.key, key.modifiers);
+            EXPECT_TRUE(waitUntil([&] { return c.state() != before; }))
+                << keyNames(row).toStdString() << " " << key.key;
+        }
+        for (const PadButton button : row.buttons) {
+            const bool before = c.state();
+            ASSERT_TRUE(pad->click(sdlButtonOf(button)));
+            EXPECT_TRUE(waitUntil([&] { return c.state() != before; }))
+                << buttonNames(row).toStdString();
+        }
+    }
 }
