@@ -138,9 +138,10 @@ const CommandRow& rowOf(Command command) {
                          [command](const CommandRow& row) { return row.command == command; });
 }
 
-std::optional<Command> commandOfKey(int key, Qt::KeyboardModifiers modifiers, bool autoRepeat) {
+std::optional<Command> commandOfKey(int key, Qt::KeyboardModifiers modifiers, bool autoRepeat,
+                                    bool typesText) {
     for (const CommandRow& row : commandRows()) {
-        if (autoRepeat && !row.repeats) {
+        if ((autoRepeat && !row.repeats) || (row.letters && !typesText)) {
             continue;
         }
         for (const CommandKey& k : row.keys) {
@@ -188,7 +189,7 @@ QString buttonNames(const CommandRow& row) {
         }
         names << name;
         if (isDirection(button)) {
-            addOthers();  // the stick and the triggers beside the D-pad, whose directions they share
+            addOthers();  // beside the D-pad, whose directions they share
         }
     }
     addOthers();

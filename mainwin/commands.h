@@ -53,8 +53,9 @@ const std::vector<CommandRow>& commandRows();
 const CommandRow& rowOf(Command command);
 
 // The command of a key pressed, if any. The letters reach it only where their shortcuts did not
-// take them: a Latin letter with a modifier that no shortcut holds, or a window not active.
-std::optional<Command> commandOfKey(int key, Qt::KeyboardModifiers modifiers, bool autoRepeat);
+// take them (a window not active), and count only where they type a character.
+std::optional<Command> commandOfKey(int key, Qt::KeyboardModifiers modifiers, bool autoRepeat,
+                                    bool typesText = true);
 // The first command whose buttons hold this one: the window's, a message's confirm or close.
 std::optional<Command> commandOfButton(PadButton button);
 

@@ -32,7 +32,7 @@ QLabel* makeLabel(QWidget* parent, const QString& caption, ColourValue colour) {
 
 // The game's label text, its words in the player's language and its number where they put it.
 void setCaption(QLabel* label, const PlayerWords& text) {
-    label->setText(playerText("Game", text));
+    label->setText(playerText(text));
     label->adjustSize();
 }
 
@@ -51,13 +51,13 @@ TFrmmain::TFrmmain(const std::string& padLibrary, const std::string& soundLibrar
     picarena = new ArenaPicture(this);
     picarena->setRedraw([this](Canvas& canvas) { paintArena(canvas); });
     // The captions name the commands' keys.
-    Btnnew = new SpeedButton(tr("New Game (%1)").arg(keyNames(rowOf(Command::newGame))), this);
-    btnhigh =
-        new SpeedButton(tr("View high scores (%1)").arg(keyNames(rowOf(Command::highScores))), this);
-    btnnonstop = new SpeedButton(tr("Non Stop (%1)").arg(keyNames(rowOf(Command::nonStop))), this);
-    SpeedButton1 = new SpeedButton(QStringLiteral("(%1)").arg(keyNames(rowOf(Command::pause))), this);
+    const auto keysOf = [](Command command) { return keyNames(rowOf(command)); };
+    Btnnew = new SpeedButton(tr("New Game (%1)").arg(keysOf(Command::newGame)), this);
+    btnhigh = new SpeedButton(tr("View high scores (%1)").arg(keysOf(Command::highScores)), this);
+    btnnonstop = new SpeedButton(tr("Non Stop (%1)").arg(keysOf(Command::nonStop)), this);
+    SpeedButton1 = new SpeedButton(QStringLiteral("(%1)").arg(keysOf(Command::pause)), this);
     btnsound = new SpeedButton("", this);
-    btnsound->setToolTip(tr("Sound (%1)").arg(keyNames(rowOf(Command::sound))));
+    btnsound->setToolTip(tr("Sound (%1)").arg(keysOf(Command::sound)));
     btnsound->setAccessibleName(btnsound->toolTip());
     const ColourValue windowText = toColourValue(palette().color(QPalette::WindowText));
     lblnonstop = makeLabel(this, tr("Normal"), windowText);
@@ -207,11 +207,12 @@ void TFrmmain::drawPauseBanner(Canvas& canvas) const {
                    toColourValue(palette().color(QPalette::WindowText)));
 }
 
-void TFrmmain::FormKeyDown(int key, Qt::KeyboardModifiers modifiers, bool autoRepeat) {
-    if (keys_.press(key)) {
+void TFrmmain::FormKeyDown(const QKeyEvent& event) {
+    if (keys_.press(event.key())) {
         return;
     }
-    if (const std::optional<Command> command = commandOfKey(key, modifiers, autoRepeat)) {
+    if (const std::optional<Command> command = commandOfKey(
+            event.key(), event.modifiers(), event.isAutoRepeat(), !event.text().isEmpty())) {
         run(*command);
     }
 }
@@ -219,9 +220,7 @@ void TFrmmain::FormKeyDown(int key, Qt::KeyboardModifiers modifiers, bool autoRe
 void TFrmmain::FormKeyUp(int key, bool autoRepeat) { keys_.release(key, autoRepeat); }
 
 void TFrmmain::keyPressEvent(QKeyEvent* event) {
-    guarded(this, [this, event] {
-        FormKeyDown(event->key(), event->modifiers(), event->isAutoRepeat());
-    });
+    guarded(this, [this, event] { FormKeyDown(*event); });
     event->accept();
 }
 

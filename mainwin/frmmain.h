@@ -61,7 +61,7 @@ public:
     // F1 and the pad's Guide: the keys and the pad's buttons, with the game paused.
     void showHelp();
 
-    void FormKeyDown(int key, Qt::KeyboardModifiers modifiers, bool autoRepeat);
+    void FormKeyDown(const QKeyEvent& event);
     void FormKeyUp(int key, bool autoRepeat);
 
     TGameState& state() { return game_.state(); }

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Full screen for the main window. Its command (mainwin/commands.h) toggles it, and a window
-// that the window system puts in full screen by itself is treated the same. In full screen the whole content is zoomed by the largest factor that fits the screen, centred, the
-// rest of the screen in the window's background colour; out of it every control is at its 1x
-// place. The window's size and place out of full screen are the window system's to give back, as
+// that the window system puts in full screen by itself is treated the same. In full screen the
+// whole content is zoomed by the largest factor that fits the screen, centred, the rest of the
+// screen in the window's background colour; out of it every control is at its 1x place. The
+// window's size and place out of full screen are the window system's to give back, as
 // it does for every window.
 #pragma once
 

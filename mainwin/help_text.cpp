@@ -25,8 +25,9 @@ QString helpLine(const CommandRow& row) {
 }  // namespace
 
 QString helpText() {
-    QStringList lines{
-        translated(QT_TRANSLATE_NOOP("TFrmmain", "Keys, with the game pad's buttons in brackets:"))};
+    const char* heading =
+        QT_TRANSLATE_NOOP("TFrmmain", "Keys, with the game pad's buttons in brackets:");
+    QStringList lines{translated(heading)};
     for (const CommandRow& row : commandRows()) {
         lines << helpLine(row);
     }
