@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include "mainwin/commands.h"
+#include "mainwin/help_text.h"
 
 namespace {
 
@@ -58,6 +59,17 @@ TEST(CommandTableTest, TheReadmeAndTheManualListEveryRowsKeysAndButtons) {
             << "README: " << keys.toStdString() << " | " << buttons.toStdString();
         EXPECT_TRUE(manualLists(manual, keys, buttons))
             << "veltrix.6: " << keys.toStdString() << " | " << buttons.toStdString();
+    }
+}
+
+TEST(CommandTableTest, TheHelpHasALineForEveryRowWithItsKeysButtonsAndWords) {
+    const QStringList lines = helpText().split(QChar('\n'));
+    for (const CommandRow& row : commandRows()) {
+        const QString buttons = buttonNames(row);
+        const QString start = keyNames(row) + (buttons.isEmpty() ? QString() : " (" + buttons + ")");
+        const QString firstWords = commandWords(row).split(QChar('\n')).front();
+        EXPECT_TRUE(lines.contains(QString(start + ": " + firstWords).trimmed()))
+            << start.toStdString();
     }
 }
 
