@@ -605,10 +605,19 @@ TEST_F(PadWindowTest, EachKeyAndButtonOfTheWindowsSwitchesRunsItsCommand) {
     for (const auto& c : cases) {
         const CommandRow& row = rowOf(c.command);
         for (const CommandKey& key : row.keys) {
-            const bool before = c.state();
-            QTest::keyClick(&Frmmain, key.key, key.modifiers);
-            EXPECT_TRUE(waitUntil([&] { return c.state() != before; }))
-                << keyNames(row).toStdString() << " " << key.key;
+            // A letter acts with any modifier a letter types with.
+            std::vector<Qt::KeyboardModifiers> chords{key.modifiers};
+            if (row.letters) {
+                chords.insert(chords.end(),
+                              {Qt::ShiftModifier, Qt::AltModifier, Qt::MetaModifier,
+                               Qt::ShiftModifier | Qt::AltModifier});
+            }
+            for (const Qt::KeyboardModifiers chord : chords) {
+                const bool before = c.state();
+                QTest::keyClick(&Frmmain, key.key, chord);
+                EXPECT_TRUE(waitUntil([&] { return c.state() != before; }))
+                    << keyNames(row).toStdString() << " " << key.key << " with " << chord;
+            }
         }
         for (const PadButton button : row.buttons) {
             const bool before = c.state();
