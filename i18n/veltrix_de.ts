@@ -2,6 +2,127 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>Commands</name>
+    <message>
+        <source>Enter</source>
+        <translation>Eingabe</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Ctrl</source>
+        <translation>Strg</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Umschalt</translation>
+    </message>
+    <message>
+        <source>A, south</source>
+        <translation>A, unten</translation>
+    </message>
+    <message>
+        <source>B, east</source>
+        <translation>B, rechts</translation>
+    </message>
+    <message>
+        <source>X, west</source>
+        <translation>X, links</translation>
+    </message>
+    <message>
+        <source>Y, north</source>
+        <translation>Y, oben</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Guide</source>
+        <translation>Guide</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>left shoulder</source>
+        <translation>linke Schultertaste</translation>
+    </message>
+    <message>
+        <source>right shoulder</source>
+        <translation>rechte Schultertaste</translation>
+    </message>
+    <message>
+        <source>D-pad</source>
+        <translation>Steuerkreuz</translation>
+    </message>
+    <message>
+        <source>stick, triggers</source>
+        <translation>Stick, Trigger</translation>
+    </message>
+    <message>
+        <source>this help</source>
+        <translation>diese Hilfe</translation>
+    </message>
+    <message>
+        <source>new game</source>
+        <translation>neues Spiel</translation>
+    </message>
+    <message>
+        <source>high scores</source>
+        <translation>Bestenliste</translation>
+    </message>
+    <message>
+        <source>Non Stop on or off</source>
+        <translation>Endlos ein oder aus</translation>
+    </message>
+    <message>
+        <source>pause and resume</source>
+        <translation>Pause und weiter</translation>
+    </message>
+    <message>
+        <source>sound off or on</source>
+        <translation>Ton aus oder ein</translation>
+    </message>
+    <message>
+        <source>full screen</source>
+        <translation>Vollbild</translation>
+    </message>
+    <message>
+        <source>confirm, answer a message</source>
+        <translation>bestätigen, Meldung beantworten</translation>
+    </message>
+    <message>
+        <source>close a message</source>
+        <translation>Meldung schließen</translation>
+    </message>
+    <message>
+        <source>stick</source>
+        <translation>Stick</translation>
+    </message>
+    <message>
+        <source>accelerate, brake</source>
+        <translation>Gas geben, bremsen</translation>
+    </message>
+    <message>
+        <source>turn</source>
+        <translation>lenken</translation>
+    </message>
+    <message>
+        <source>your name:
+  up, down: A–Z, a–z, 0–9, space
+  right, left: the next or last place
+  B (east): remove; A (south): store</source>
+        <translation>dein Name:
+  hoch, runter: A–Z, a–z, 0–9, Leerzeichen
+  rechts, links: nächste oder vorige Stelle
+  B (rechts): löschen; A (unten): speichern</translation>
+    </message>
+</context>
+<context>
     <name>DataFolder</name>
     <message>
         <source>Cannot find a folder for the high-score tables: neither XDG_DATA_HOME nor HOME is set to an absolute path</source>
@@ -103,18 +224,6 @@
 <context>
     <name>TFrmmain</name>
     <message>
-        <source>New Game (F2)</source>
-        <translation>Neues Spiel (F2)</translation>
-    </message>
-    <message>
-        <source>View high scores (F3)</source>
-        <translation>Bestenliste (F3)</translation>
-    </message>
-    <message>
-        <source>Non Stop (F4)</source>
-        <translation>Endlos (F4)</translation>
-    </message>
-    <message>
         <source>Normal</source>
         <translation>Normal</translation>
     </message>
@@ -151,34 +260,32 @@
         <translation>Spiel vorbei<byte value="xd"/>Deine Punktzahl: %1</translation>
     </message>
     <message>
-        <source>Sound (M)</source>
-        <translation>Ton (M)</translation>
+        <source>New Game (%1)</source>
+        <translation>Neues Spiel (%1)</translation>
     </message>
     <message>
-        <source>Keys, with the game pad&apos;s buttons in brackets:
-↑ ↓ (D-pad, stick, triggers): accelerate, brake
-← → (D-pad, stick): turn
-F1 (Guide): this help
-F2 (Back): new game
-F3 (Y, north): high scores
-F4 (X, west): Non Stop on or off
-P (Start): pause and resume
-M: sound off or on
-F11, Ctrl+Shift+F (right shoulder): full screen
-Enter (A, south): confirm, answer a message
-Esc (B, east): close a message</source>
-        <translation>Tasten, in Klammern die Knöpfe des Gamepads:
-↑ ↓ (Steuerkreuz, Stick, Trigger): Gas geben, bremsen
-← → (Steuerkreuz, Stick): lenken
-F1 (Guide): diese Hilfe
-F2 (Back): neues Spiel
-F3 (Y, oben): Bestenliste
-F4 (X, links): Endlos ein oder aus
-P (Start): Pause und weiter
-M: Ton aus oder ein
-F11, Strg+Umschalt+F (rechte Schultertaste): Vollbild
-Eingabe (A, unten): bestätigen, Meldung beantworten
-Esc (B, rechts): Meldung schließen</translation>
+        <source>View high scores (%1)</source>
+        <translation>Bestenliste (%1)</translation>
+    </message>
+    <message>
+        <source>Non Stop (%1)</source>
+        <translation>Endlos (%1)</translation>
+    </message>
+    <message>
+        <source>Sound (%1)</source>
+        <translation>Ton (%1)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2): %3</source>
+        <translation>%1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>Keys, with the game pad&apos;s buttons in brackets:</source>
+        <translation>Tasten, in Klammern die Knöpfe des Gamepads:</translation>
     </message>
 </context>
 </TS>

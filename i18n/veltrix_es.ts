@@ -2,6 +2,127 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>Commands</name>
+    <message>
+        <source>Enter</source>
+        <translation>Intro</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Mayús</translation>
+    </message>
+    <message>
+        <source>A, south</source>
+        <translation>A, abajo</translation>
+    </message>
+    <message>
+        <source>B, east</source>
+        <translation>B, derecha</translation>
+    </message>
+    <message>
+        <source>X, west</source>
+        <translation>X, izquierda</translation>
+    </message>
+    <message>
+        <source>Y, north</source>
+        <translation>Y, arriba</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Guide</source>
+        <translation>Guide</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>left shoulder</source>
+        <translation>hombro izquierdo</translation>
+    </message>
+    <message>
+        <source>right shoulder</source>
+        <translation>hombro derecho</translation>
+    </message>
+    <message>
+        <source>D-pad</source>
+        <translation>cruceta</translation>
+    </message>
+    <message>
+        <source>stick, triggers</source>
+        <translation>palanca, gatillos</translation>
+    </message>
+    <message>
+        <source>this help</source>
+        <translation>esta ayuda</translation>
+    </message>
+    <message>
+        <source>new game</source>
+        <translation>nuevo juego</translation>
+    </message>
+    <message>
+        <source>high scores</source>
+        <translation>récords</translation>
+    </message>
+    <message>
+        <source>Non Stop on or off</source>
+        <translation>activar o quitar Sin fin</translation>
+    </message>
+    <message>
+        <source>pause and resume</source>
+        <translation>pausar y seguir</translation>
+    </message>
+    <message>
+        <source>sound off or on</source>
+        <translation>quitar o poner el sonido</translation>
+    </message>
+    <message>
+        <source>full screen</source>
+        <translation>pantalla completa</translation>
+    </message>
+    <message>
+        <source>confirm, answer a message</source>
+        <translation>confirmar, responder a un mensaje</translation>
+    </message>
+    <message>
+        <source>close a message</source>
+        <translation>cerrar un mensaje</translation>
+    </message>
+    <message>
+        <source>stick</source>
+        <translation>palanca</translation>
+    </message>
+    <message>
+        <source>accelerate, brake</source>
+        <translation>acelerar, frenar</translation>
+    </message>
+    <message>
+        <source>turn</source>
+        <translation>girar</translation>
+    </message>
+    <message>
+        <source>your name:
+  up, down: A–Z, a–z, 0–9, space
+  right, left: the next or last place
+  B (east): remove; A (south): store</source>
+        <translation>tu nombre:
+  arriba, abajo: A–Z, a–z, 0–9, espacio
+  derecha, izquierda: otra posición
+  B (derecha): borrar; A (abajo): guardar</translation>
+    </message>
+</context>
+<context>
     <name>DataFolder</name>
     <message>
         <source>Cannot find a folder for the high-score tables: neither XDG_DATA_HOME nor HOME is set to an absolute path</source>
@@ -103,18 +224,6 @@
 <context>
     <name>TFrmmain</name>
     <message>
-        <source>New Game (F2)</source>
-        <translation>Nuevo juego (F2)</translation>
-    </message>
-    <message>
-        <source>View high scores (F3)</source>
-        <translation>Ver récords (F3)</translation>
-    </message>
-    <message>
-        <source>Non Stop (F4)</source>
-        <translation>Sin fin (F4)</translation>
-    </message>
-    <message>
         <source>Normal</source>
         <translation>Normal</translation>
     </message>
@@ -151,34 +260,32 @@
         <translation>Fin del juego<byte value="xd"/>Tu puntuación: %1</translation>
     </message>
     <message>
-        <source>Sound (M)</source>
-        <translation>Sonido (M)</translation>
+        <source>New Game (%1)</source>
+        <translation>Nuevo juego (%1)</translation>
     </message>
     <message>
-        <source>Keys, with the game pad&apos;s buttons in brackets:
-↑ ↓ (D-pad, stick, triggers): accelerate, brake
-← → (D-pad, stick): turn
-F1 (Guide): this help
-F2 (Back): new game
-F3 (Y, north): high scores
-F4 (X, west): Non Stop on or off
-P (Start): pause and resume
-M: sound off or on
-F11, Ctrl+Shift+F (right shoulder): full screen
-Enter (A, south): confirm, answer a message
-Esc (B, east): close a message</source>
-        <translation>Teclas, y entre paréntesis los botones del mando:
-↑ ↓ (cruceta, palanca, gatillos): acelerar, frenar
-← → (cruceta, palanca): girar
-F1 (Guide): esta ayuda
-F2 (Back): nuevo juego
-F3 (Y, arriba): récords
-F4 (X, izquierda): activar o quitar Sin fin
-P (Start): pausar y seguir
-M: quitar o poner el sonido
-F11, Ctrl+Mayús+F (hombro derecho): pantalla completa
-Intro (A, abajo): confirmar, responder a un mensaje
-Esc (B, derecha): cerrar un mensaje</translation>
+        <source>View high scores (%1)</source>
+        <translation>Ver récords (%1)</translation>
+    </message>
+    <message>
+        <source>Non Stop (%1)</source>
+        <translation>Sin fin (%1)</translation>
+    </message>
+    <message>
+        <source>Sound (%1)</source>
+        <translation>Sonido (%1)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2): %3</source>
+        <translation>%1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>Keys, with the game pad&apos;s buttons in brackets:</source>
+        <translation>Teclas, y entre paréntesis los botones del mando:</translation>
     </message>
 </context>
 </TS>

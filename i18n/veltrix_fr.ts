@@ -2,6 +2,127 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>Commands</name>
+    <message>
+        <source>Enter</source>
+        <translation>Entrée</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Échap</translation>
+    </message>
+    <message>
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Maj</translation>
+    </message>
+    <message>
+        <source>A, south</source>
+        <translation>A, en bas</translation>
+    </message>
+    <message>
+        <source>B, east</source>
+        <translation>B, à droite</translation>
+    </message>
+    <message>
+        <source>X, west</source>
+        <translation>X, à gauche</translation>
+    </message>
+    <message>
+        <source>Y, north</source>
+        <translation>Y, en haut</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Guide</source>
+        <translation>Guide</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>left shoulder</source>
+        <translation>bouton d&apos;épaule gauche</translation>
+    </message>
+    <message>
+        <source>right shoulder</source>
+        <translation>bouton d&apos;épaule droit</translation>
+    </message>
+    <message>
+        <source>D-pad</source>
+        <translation>croix</translation>
+    </message>
+    <message>
+        <source>stick, triggers</source>
+        <translation>stick, gâchettes</translation>
+    </message>
+    <message>
+        <source>this help</source>
+        <translation>cette aide</translation>
+    </message>
+    <message>
+        <source>new game</source>
+        <translation>nouveau jeu</translation>
+    </message>
+    <message>
+        <source>high scores</source>
+        <translation>meilleurs scores</translation>
+    </message>
+    <message>
+        <source>Non Stop on or off</source>
+        <translation>Sans fin activé ou non</translation>
+    </message>
+    <message>
+        <source>pause and resume</source>
+        <translation>pause et reprise</translation>
+    </message>
+    <message>
+        <source>sound off or on</source>
+        <translation>son coupé ou remis</translation>
+    </message>
+    <message>
+        <source>full screen</source>
+        <translation>plein écran</translation>
+    </message>
+    <message>
+        <source>confirm, answer a message</source>
+        <translation>valider, répondre à un message</translation>
+    </message>
+    <message>
+        <source>close a message</source>
+        <translation>fermer un message</translation>
+    </message>
+    <message>
+        <source>stick</source>
+        <translation>stick</translation>
+    </message>
+    <message>
+        <source>accelerate, brake</source>
+        <translation>accélérer, freiner</translation>
+    </message>
+    <message>
+        <source>turn</source>
+        <translation>tourner</translation>
+    </message>
+    <message>
+        <source>your name:
+  up, down: A–Z, a–z, 0–9, space
+  right, left: the next or last place
+  B (east): remove; A (south): store</source>
+        <translation>votre nom :
+  haut, bas : A–Z, a–z, 0–9, espace
+  droite, gauche : place suivante ou précédente
+  B (à droite) : effacer ; A (en bas) : valider</translation>
+    </message>
+</context>
+<context>
     <name>DataFolder</name>
     <message>
         <source>Cannot find a folder for the high-score tables: neither XDG_DATA_HOME nor HOME is set to an absolute path</source>
@@ -103,18 +224,6 @@
 <context>
     <name>TFrmmain</name>
     <message>
-        <source>New Game (F2)</source>
-        <translation>Nouveau jeu (F2)</translation>
-    </message>
-    <message>
-        <source>View high scores (F3)</source>
-        <translation>Meilleurs scores (F3)</translation>
-    </message>
-    <message>
-        <source>Non Stop (F4)</source>
-        <translation>Sans fin (F4)</translation>
-    </message>
-    <message>
         <source>Normal</source>
         <translation>Normal</translation>
     </message>
@@ -151,34 +260,32 @@
         <translation>Partie terminée<byte value="xd"/>Votre score : %1</translation>
     </message>
     <message>
-        <source>Sound (M)</source>
-        <translation>Son (M)</translation>
+        <source>New Game (%1)</source>
+        <translation>Nouveau jeu (%1)</translation>
     </message>
     <message>
-        <source>Keys, with the game pad&apos;s buttons in brackets:
-↑ ↓ (D-pad, stick, triggers): accelerate, brake
-← → (D-pad, stick): turn
-F1 (Guide): this help
-F2 (Back): new game
-F3 (Y, north): high scores
-F4 (X, west): Non Stop on or off
-P (Start): pause and resume
-M: sound off or on
-F11, Ctrl+Shift+F (right shoulder): full screen
-Enter (A, south): confirm, answer a message
-Esc (B, east): close a message</source>
-        <translation>Touches, et entre parenthèses les boutons de la manette :
-↑ ↓ (croix, stick, gâchettes) : accélérer, freiner
-← → (croix, stick) : tourner
-F1 (Guide) : cette aide
-F2 (Back) : nouveau jeu
-F3 (Y, en haut) : meilleurs scores
-F4 (X, à gauche) : Sans fin activé ou non
-P (Start) : pause et reprise
-M : son coupé ou remis
-F11, Ctrl+Maj+F (bouton d&apos;épaule droit) : plein écran
-Entrée (A, en bas) : valider, répondre à un message
-Échap (B, à droite) : fermer un message</translation>
+        <source>View high scores (%1)</source>
+        <translation>Meilleurs scores (%1)</translation>
+    </message>
+    <message>
+        <source>Non Stop (%1)</source>
+        <translation>Sans fin (%1)</translation>
+    </message>
+    <message>
+        <source>Sound (%1)</source>
+        <translation>Son (%1)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2): %3</source>
+        <translation>%1 (%2) : %3</translation>
+    </message>
+    <message>
+        <source>Keys, with the game pad&apos;s buttons in brackets:</source>
+        <translation>Touches, et entre parenthèses les boutons de la manette :</translation>
     </message>
 </context>
 </TS>

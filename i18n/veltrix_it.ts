@@ -2,6 +2,127 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>Commands</name>
+    <message>
+        <source>Enter</source>
+        <translation>Invio</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Maiusc</translation>
+    </message>
+    <message>
+        <source>A, south</source>
+        <translation>A, in basso</translation>
+    </message>
+    <message>
+        <source>B, east</source>
+        <translation>B, a destra</translation>
+    </message>
+    <message>
+        <source>X, west</source>
+        <translation>X, a sinistra</translation>
+    </message>
+    <message>
+        <source>Y, north</source>
+        <translation>Y, in alto</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Guide</source>
+        <translation>Guide</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>left shoulder</source>
+        <translation>dorsale sinistro</translation>
+    </message>
+    <message>
+        <source>right shoulder</source>
+        <translation>dorsale destro</translation>
+    </message>
+    <message>
+        <source>D-pad</source>
+        <translation>croce</translation>
+    </message>
+    <message>
+        <source>stick, triggers</source>
+        <translation>levetta, grilletti</translation>
+    </message>
+    <message>
+        <source>this help</source>
+        <translation>questo aiuto</translation>
+    </message>
+    <message>
+        <source>new game</source>
+        <translation>nuovo gioco</translation>
+    </message>
+    <message>
+        <source>high scores</source>
+        <translation>classifica</translation>
+    </message>
+    <message>
+        <source>Non Stop on or off</source>
+        <translation>attivare o togliere Senza fine</translation>
+    </message>
+    <message>
+        <source>pause and resume</source>
+        <translation>pausa e ripresa</translation>
+    </message>
+    <message>
+        <source>sound off or on</source>
+        <translation>togliere o rimettere il suono</translation>
+    </message>
+    <message>
+        <source>full screen</source>
+        <translation>schermo intero</translation>
+    </message>
+    <message>
+        <source>confirm, answer a message</source>
+        <translation>confermare, rispondere a un messaggio</translation>
+    </message>
+    <message>
+        <source>close a message</source>
+        <translation>chiudere un messaggio</translation>
+    </message>
+    <message>
+        <source>stick</source>
+        <translation>levetta</translation>
+    </message>
+    <message>
+        <source>accelerate, brake</source>
+        <translation>accelerare, frenare</translation>
+    </message>
+    <message>
+        <source>turn</source>
+        <translation>sterzare</translation>
+    </message>
+    <message>
+        <source>your name:
+  up, down: A–Z, a–z, 0–9, space
+  right, left: the next or last place
+  B (east): remove; A (south): store</source>
+        <translation>il tuo nome:
+  su, giù: A–Z, a–z, 0–9, spazio
+  destra, sinistra: posto seguente o precedente
+  B (a destra): cancellare; A (in basso): salvare</translation>
+    </message>
+</context>
+<context>
     <name>DataFolder</name>
     <message>
         <source>Cannot find a folder for the high-score tables: neither XDG_DATA_HOME nor HOME is set to an absolute path</source>
@@ -103,18 +224,6 @@
 <context>
     <name>TFrmmain</name>
     <message>
-        <source>New Game (F2)</source>
-        <translation>Nuovo gioco (F2)</translation>
-    </message>
-    <message>
-        <source>View high scores (F3)</source>
-        <translation>Classifica (F3)</translation>
-    </message>
-    <message>
-        <source>Non Stop (F4)</source>
-        <translation>Senza fine (F4)</translation>
-    </message>
-    <message>
         <source>Normal</source>
         <translation>Normale</translation>
     </message>
@@ -151,34 +260,32 @@
         <translation>Partita finita<byte value="xd"/>Il tuo punteggio: %1</translation>
     </message>
     <message>
-        <source>Sound (M)</source>
-        <translation>Suono (M)</translation>
+        <source>New Game (%1)</source>
+        <translation>Nuovo gioco (%1)</translation>
     </message>
     <message>
-        <source>Keys, with the game pad&apos;s buttons in brackets:
-↑ ↓ (D-pad, stick, triggers): accelerate, brake
-← → (D-pad, stick): turn
-F1 (Guide): this help
-F2 (Back): new game
-F3 (Y, north): high scores
-F4 (X, west): Non Stop on or off
-P (Start): pause and resume
-M: sound off or on
-F11, Ctrl+Shift+F (right shoulder): full screen
-Enter (A, south): confirm, answer a message
-Esc (B, east): close a message</source>
-        <translation>Tasti, e tra parentesi i pulsanti del gamepad:
-↑ ↓ (croce, levetta, grilletti): accelerare, frenare
-← → (croce, levetta): sterzare
-F1 (Guide): questo aiuto
-F2 (Back): nuovo gioco
-F3 (Y, in alto): classifica
-F4 (X, a sinistra): attivare o togliere Senza fine
-P (Start): pausa e ripresa
-M: togliere o rimettere il suono
-F11, Ctrl+Maiusc+F (dorsale destro): schermo intero
-Invio (A, in basso): confermare, rispondere a un messaggio
-Esc (B, a destra): chiudere un messaggio</translation>
+        <source>View high scores (%1)</source>
+        <translation>Classifica (%1)</translation>
+    </message>
+    <message>
+        <source>Non Stop (%1)</source>
+        <translation>Senza fine (%1)</translation>
+    </message>
+    <message>
+        <source>Sound (%1)</source>
+        <translation>Suono (%1)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2): %3</source>
+        <translation>%1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>Keys, with the game pad&apos;s buttons in brackets:</source>
+        <translation>Tasti, e tra parentesi i pulsanti del gamepad:</translation>
     </message>
 </context>
 </TS>

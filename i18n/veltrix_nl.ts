@@ -2,6 +2,127 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl">
 <context>
+    <name>Commands</name>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>A, south</source>
+        <translation>A, onder</translation>
+    </message>
+    <message>
+        <source>B, east</source>
+        <translation>B, rechts</translation>
+    </message>
+    <message>
+        <source>X, west</source>
+        <translation>X, links</translation>
+    </message>
+    <message>
+        <source>Y, north</source>
+        <translation>Y, boven</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Guide</source>
+        <translation>Guide</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>left shoulder</source>
+        <translation>linkerschouderknop</translation>
+    </message>
+    <message>
+        <source>right shoulder</source>
+        <translation>rechterschouderknop</translation>
+    </message>
+    <message>
+        <source>D-pad</source>
+        <translation>kruistoets</translation>
+    </message>
+    <message>
+        <source>stick, triggers</source>
+        <translation>stick, triggers</translation>
+    </message>
+    <message>
+        <source>this help</source>
+        <translation>deze hulp</translation>
+    </message>
+    <message>
+        <source>new game</source>
+        <translation>nieuw spel</translation>
+    </message>
+    <message>
+        <source>high scores</source>
+        <translation>topscores</translation>
+    </message>
+    <message>
+        <source>Non Stop on or off</source>
+        <translation>Non-stop aan of uit</translation>
+    </message>
+    <message>
+        <source>pause and resume</source>
+        <translation>pauzeren en verder</translation>
+    </message>
+    <message>
+        <source>sound off or on</source>
+        <translation>geluid uit of aan</translation>
+    </message>
+    <message>
+        <source>full screen</source>
+        <translation>volledig scherm</translation>
+    </message>
+    <message>
+        <source>confirm, answer a message</source>
+        <translation>bevestigen, een melding beantwoorden</translation>
+    </message>
+    <message>
+        <source>close a message</source>
+        <translation>een melding sluiten</translation>
+    </message>
+    <message>
+        <source>stick</source>
+        <translation>stick</translation>
+    </message>
+    <message>
+        <source>accelerate, brake</source>
+        <translation>gas geven, remmen</translation>
+    </message>
+    <message>
+        <source>turn</source>
+        <translation>sturen</translation>
+    </message>
+    <message>
+        <source>your name:
+  up, down: A–Z, a–z, 0–9, space
+  right, left: the next or last place
+  B (east): remove; A (south): store</source>
+        <translation>je naam:
+  omhoog, omlaag: A–Z, a–z, 0–9, spatie
+  rechts, links: volgende of vorige plaats
+  B (rechts): wissen; A (onder): opslaan</translation>
+    </message>
+</context>
+<context>
     <name>DataFolder</name>
     <message>
         <source>Cannot find a folder for the high-score tables: neither XDG_DATA_HOME nor HOME is set to an absolute path</source>
@@ -103,18 +224,6 @@
 <context>
     <name>TFrmmain</name>
     <message>
-        <source>New Game (F2)</source>
-        <translation>Nieuw spel (F2)</translation>
-    </message>
-    <message>
-        <source>View high scores (F3)</source>
-        <translation>Topscores (F3)</translation>
-    </message>
-    <message>
-        <source>Non Stop (F4)</source>
-        <translation>Non-stop (F4)</translation>
-    </message>
-    <message>
         <source>Normal</source>
         <translation>Normaal</translation>
     </message>
@@ -151,34 +260,32 @@
         <translation>Spel voorbij<byte value="xd"/>Je score: %1</translation>
     </message>
     <message>
-        <source>Sound (M)</source>
-        <translation>Geluid (M)</translation>
+        <source>New Game (%1)</source>
+        <translation>Nieuw spel (%1)</translation>
     </message>
     <message>
-        <source>Keys, with the game pad&apos;s buttons in brackets:
-↑ ↓ (D-pad, stick, triggers): accelerate, brake
-← → (D-pad, stick): turn
-F1 (Guide): this help
-F2 (Back): new game
-F3 (Y, north): high scores
-F4 (X, west): Non Stop on or off
-P (Start): pause and resume
-M: sound off or on
-F11, Ctrl+Shift+F (right shoulder): full screen
-Enter (A, south): confirm, answer a message
-Esc (B, east): close a message</source>
-        <translation>Toetsen, en tussen haakjes de knoppen van de gamepad:
-↑ ↓ (kruistoets, stick, triggers): gas geven, remmen
-← → (kruistoets, stick): sturen
-F1 (Guide): deze hulp
-F2 (Back): nieuw spel
-F3 (Y, boven): topscores
-F4 (X, links): Non-stop aan of uit
-P (Start): pauzeren en verder
-M: geluid uit of aan
-F11, Ctrl+Shift+F (rechterschouderknop): volledig scherm
-Enter (A, onder): bevestigen, een melding beantwoorden
-Esc (B, rechts): een melding sluiten</translation>
+        <source>View high scores (%1)</source>
+        <translation>Topscores (%1)</translation>
+    </message>
+    <message>
+        <source>Non Stop (%1)</source>
+        <translation>Non-stop (%1)</translation>
+    </message>
+    <message>
+        <source>Sound (%1)</source>
+        <translation>Geluid (%1)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2): %3</source>
+        <translation>%1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>Keys, with the game pad&apos;s buttons in brackets:</source>
+        <translation>Toetsen, en tussen haakjes de knoppen van de gamepad:</translation>
     </message>
 </context>
 </TS>

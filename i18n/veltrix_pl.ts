@@ -2,6 +2,127 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl">
 <context>
+    <name>Commands</name>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>A, south</source>
+        <translation>A, dolny</translation>
+    </message>
+    <message>
+        <source>B, east</source>
+        <translation>B, prawy</translation>
+    </message>
+    <message>
+        <source>X, west</source>
+        <translation>X, lewy</translation>
+    </message>
+    <message>
+        <source>Y, north</source>
+        <translation>Y, górny</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Guide</source>
+        <translation>Guide</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>left shoulder</source>
+        <translation>lewy bumper</translation>
+    </message>
+    <message>
+        <source>right shoulder</source>
+        <translation>prawy bumper</translation>
+    </message>
+    <message>
+        <source>D-pad</source>
+        <translation>krzyżak</translation>
+    </message>
+    <message>
+        <source>stick, triggers</source>
+        <translation>gałka, spusty</translation>
+    </message>
+    <message>
+        <source>this help</source>
+        <translation>ta pomoc</translation>
+    </message>
+    <message>
+        <source>new game</source>
+        <translation>nowa gra</translation>
+    </message>
+    <message>
+        <source>high scores</source>
+        <translation>najlepsze wyniki</translation>
+    </message>
+    <message>
+        <source>Non Stop on or off</source>
+        <translation>tryb Bez przerwy wł./wył.</translation>
+    </message>
+    <message>
+        <source>pause and resume</source>
+        <translation>pauza i wznowienie</translation>
+    </message>
+    <message>
+        <source>sound off or on</source>
+        <translation>dźwięk wył./wł.</translation>
+    </message>
+    <message>
+        <source>full screen</source>
+        <translation>pełny ekran</translation>
+    </message>
+    <message>
+        <source>confirm, answer a message</source>
+        <translation>zatwierdzenie, odpowiedź na komunikat</translation>
+    </message>
+    <message>
+        <source>close a message</source>
+        <translation>zamknięcie komunikatu</translation>
+    </message>
+    <message>
+        <source>stick</source>
+        <translation>gałka</translation>
+    </message>
+    <message>
+        <source>accelerate, brake</source>
+        <translation>gaz, hamulec</translation>
+    </message>
+    <message>
+        <source>turn</source>
+        <translation>skręt</translation>
+    </message>
+    <message>
+        <source>your name:
+  up, down: A–Z, a–z, 0–9, space
+  right, left: the next or last place
+  B (east): remove; A (south): store</source>
+        <translation>twoje imię:
+  góra, dół: A–Z, a–z, 0–9, spacja
+  prawo, lewo: następne lub poprzednie miejsce
+  B (prawy): usunięcie; A (dolny): zapis</translation>
+    </message>
+</context>
+<context>
     <name>DataFolder</name>
     <message>
         <source>Cannot find a folder for the high-score tables: neither XDG_DATA_HOME nor HOME is set to an absolute path</source>
@@ -103,18 +224,6 @@
 <context>
     <name>TFrmmain</name>
     <message>
-        <source>New Game (F2)</source>
-        <translation>Nowa gra (F2)</translation>
-    </message>
-    <message>
-        <source>View high scores (F3)</source>
-        <translation>Najlepsze wyniki (F3)</translation>
-    </message>
-    <message>
-        <source>Non Stop (F4)</source>
-        <translation>Bez przerwy (F4)</translation>
-    </message>
-    <message>
         <source>Normal</source>
         <translation>Normalny</translation>
     </message>
@@ -151,34 +260,32 @@
         <translation>Koniec gry<byte value="xd"/>Twój wynik: %1</translation>
     </message>
     <message>
-        <source>Sound (M)</source>
-        <translation>Dźwięk (M)</translation>
+        <source>New Game (%1)</source>
+        <translation>Nowa gra (%1)</translation>
     </message>
     <message>
-        <source>Keys, with the game pad&apos;s buttons in brackets:
-↑ ↓ (D-pad, stick, triggers): accelerate, brake
-← → (D-pad, stick): turn
-F1 (Guide): this help
-F2 (Back): new game
-F3 (Y, north): high scores
-F4 (X, west): Non Stop on or off
-P (Start): pause and resume
-M: sound off or on
-F11, Ctrl+Shift+F (right shoulder): full screen
-Enter (A, south): confirm, answer a message
-Esc (B, east): close a message</source>
-        <translation>Klawisze, a w nawiasach przyciski pada:
-↑ ↓ (krzyżak, gałka, spusty): gaz, hamulec
-← → (krzyżak, gałka): skręt
-F1 (Guide): ta pomoc
-F2 (Back): nowa gra
-F3 (Y, górny): najlepsze wyniki
-F4 (X, lewy): tryb Bez przerwy wł./wył.
-P (Start): pauza i wznowienie
-M: dźwięk wył./wł.
-F11, Ctrl+Shift+F (prawy bumper): pełny ekran
-Enter (A, dolny): zatwierdzenie, odpowiedź na komunikat
-Esc (B, prawy): zamknięcie komunikatu</translation>
+        <source>View high scores (%1)</source>
+        <translation>Najlepsze wyniki (%1)</translation>
+    </message>
+    <message>
+        <source>Non Stop (%1)</source>
+        <translation>Bez przerwy (%1)</translation>
+    </message>
+    <message>
+        <source>Sound (%1)</source>
+        <translation>Dźwięk (%1)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2): %3</source>
+        <translation>%1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>Keys, with the game pad&apos;s buttons in brackets:</source>
+        <translation>Klawisze, a w nawiasach przyciski pada:</translation>
     </message>
 </context>
 </TS>

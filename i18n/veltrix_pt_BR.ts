@@ -2,6 +2,127 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>Commands</name>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>A, south</source>
+        <translation>A, embaixo</translation>
+    </message>
+    <message>
+        <source>B, east</source>
+        <translation>B, à direita</translation>
+    </message>
+    <message>
+        <source>X, west</source>
+        <translation>X, à esquerda</translation>
+    </message>
+    <message>
+        <source>Y, north</source>
+        <translation>Y, em cima</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Guide</source>
+        <translation>Guide</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>left shoulder</source>
+        <translation>botão superior esquerdo</translation>
+    </message>
+    <message>
+        <source>right shoulder</source>
+        <translation>botão superior direito</translation>
+    </message>
+    <message>
+        <source>D-pad</source>
+        <translation>direcional</translation>
+    </message>
+    <message>
+        <source>stick, triggers</source>
+        <translation>alavanca, gatilhos</translation>
+    </message>
+    <message>
+        <source>this help</source>
+        <translation>esta ajuda</translation>
+    </message>
+    <message>
+        <source>new game</source>
+        <translation>novo jogo</translation>
+    </message>
+    <message>
+        <source>high scores</source>
+        <translation>recordes</translation>
+    </message>
+    <message>
+        <source>Non Stop on or off</source>
+        <translation>ligar ou desligar Sem parar</translation>
+    </message>
+    <message>
+        <source>pause and resume</source>
+        <translation>pausar e continuar</translation>
+    </message>
+    <message>
+        <source>sound off or on</source>
+        <translation>desligar ou ligar o som</translation>
+    </message>
+    <message>
+        <source>full screen</source>
+        <translation>tela cheia</translation>
+    </message>
+    <message>
+        <source>confirm, answer a message</source>
+        <translation>confirmar, responder a mensagem</translation>
+    </message>
+    <message>
+        <source>close a message</source>
+        <translation>fechar uma mensagem</translation>
+    </message>
+    <message>
+        <source>stick</source>
+        <translation>alavanca</translation>
+    </message>
+    <message>
+        <source>accelerate, brake</source>
+        <translation>acelerar, frear</translation>
+    </message>
+    <message>
+        <source>turn</source>
+        <translation>virar</translation>
+    </message>
+    <message>
+        <source>your name:
+  up, down: A–Z, a–z, 0–9, space
+  right, left: the next or last place
+  B (east): remove; A (south): store</source>
+        <translation>seu nome:
+  cima, baixo: A–Z, a–z, 0–9, espaço
+  direita, esquerda: outra posição
+  B (à direita): apagar; A (embaixo): salvar</translation>
+    </message>
+</context>
+<context>
     <name>DataFolder</name>
     <message>
         <source>Cannot find a folder for the high-score tables: neither XDG_DATA_HOME nor HOME is set to an absolute path</source>
@@ -103,18 +224,6 @@
 <context>
     <name>TFrmmain</name>
     <message>
-        <source>New Game (F2)</source>
-        <translation>Novo jogo (F2)</translation>
-    </message>
-    <message>
-        <source>View high scores (F3)</source>
-        <translation>Recordes (F3)</translation>
-    </message>
-    <message>
-        <source>Non Stop (F4)</source>
-        <translation>Sem parar (F4)</translation>
-    </message>
-    <message>
         <source>Normal</source>
         <translation>Normal</translation>
     </message>
@@ -151,34 +260,32 @@
         <translation>Fim de jogo<byte value="xd"/>Sua pontuação: %1</translation>
     </message>
     <message>
-        <source>Sound (M)</source>
-        <translation>Som (M)</translation>
+        <source>New Game (%1)</source>
+        <translation>Novo jogo (%1)</translation>
     </message>
     <message>
-        <source>Keys, with the game pad&apos;s buttons in brackets:
-↑ ↓ (D-pad, stick, triggers): accelerate, brake
-← → (D-pad, stick): turn
-F1 (Guide): this help
-F2 (Back): new game
-F3 (Y, north): high scores
-F4 (X, west): Non Stop on or off
-P (Start): pause and resume
-M: sound off or on
-F11, Ctrl+Shift+F (right shoulder): full screen
-Enter (A, south): confirm, answer a message
-Esc (B, east): close a message</source>
-        <translation>Teclas, e entre parênteses os botões do controle:
-↑ ↓ (direcional, alavanca, gatilhos): acelerar, frear
-← → (direcional, alavanca): virar
-F1 (Guide): esta ajuda
-F2 (Back): novo jogo
-F3 (Y, em cima): recordes
-F4 (X, à esquerda): ligar ou desligar Sem parar
-P (Start): pausar e continuar
-M: desligar ou ligar o som
-F11, Ctrl+Shift+F (botão superior direito): tela cheia
-Enter (A, embaixo): confirmar, responder a mensagem
-Esc (B, à direita): fechar uma mensagem</translation>
+        <source>View high scores (%1)</source>
+        <translation>Recordes (%1)</translation>
+    </message>
+    <message>
+        <source>Non Stop (%1)</source>
+        <translation>Sem parar (%1)</translation>
+    </message>
+    <message>
+        <source>Sound (%1)</source>
+        <translation>Som (%1)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2): %3</source>
+        <translation>%1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>Keys, with the game pad&apos;s buttons in brackets:</source>
+        <translation>Teclas, e entre parênteses os botões do controle:</translation>
     </message>
 </context>
 </TS>

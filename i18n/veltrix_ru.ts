@@ -2,6 +2,127 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
+    <name>Commands</name>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>A, south</source>
+        <translation>A, нижняя</translation>
+    </message>
+    <message>
+        <source>B, east</source>
+        <translation>B, правая</translation>
+    </message>
+    <message>
+        <source>X, west</source>
+        <translation>X, левая</translation>
+    </message>
+    <message>
+        <source>Y, north</source>
+        <translation>Y, верхняя</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Guide</source>
+        <translation>Guide</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>left shoulder</source>
+        <translation>левый бампер</translation>
+    </message>
+    <message>
+        <source>right shoulder</source>
+        <translation>правый бампер</translation>
+    </message>
+    <message>
+        <source>D-pad</source>
+        <translation>крестовина</translation>
+    </message>
+    <message>
+        <source>stick, triggers</source>
+        <translation>стик, курки</translation>
+    </message>
+    <message>
+        <source>this help</source>
+        <translation>эта справка</translation>
+    </message>
+    <message>
+        <source>new game</source>
+        <translation>новая игра</translation>
+    </message>
+    <message>
+        <source>high scores</source>
+        <translation>рекорды</translation>
+    </message>
+    <message>
+        <source>Non Stop on or off</source>
+        <translation>режим «Без конца» вкл./выкл.</translation>
+    </message>
+    <message>
+        <source>pause and resume</source>
+        <translation>пауза и продолжение</translation>
+    </message>
+    <message>
+        <source>sound off or on</source>
+        <translation>звук выкл./вкл.</translation>
+    </message>
+    <message>
+        <source>full screen</source>
+        <translation>полный экран</translation>
+    </message>
+    <message>
+        <source>confirm, answer a message</source>
+        <translation>подтвердить, ответ на сообщение</translation>
+    </message>
+    <message>
+        <source>close a message</source>
+        <translation>закрыть сообщение</translation>
+    </message>
+    <message>
+        <source>stick</source>
+        <translation>стик</translation>
+    </message>
+    <message>
+        <source>accelerate, brake</source>
+        <translation>газ, тормоз</translation>
+    </message>
+    <message>
+        <source>turn</source>
+        <translation>поворот</translation>
+    </message>
+    <message>
+        <source>your name:
+  up, down: A–Z, a–z, 0–9, space
+  right, left: the next or last place
+  B (east): remove; A (south): store</source>
+        <translation>ваше имя:
+  вверх, вниз: A–Z, a–z, 0–9, пробел
+  вправо, влево: следующее или предыдущее место
+  B (правая): удалить; A (нижняя): сохранить</translation>
+    </message>
+</context>
+<context>
     <name>DataFolder</name>
     <message>
         <source>Cannot find a folder for the high-score tables: neither XDG_DATA_HOME nor HOME is set to an absolute path</source>
@@ -103,18 +224,6 @@
 <context>
     <name>TFrmmain</name>
     <message>
-        <source>New Game (F2)</source>
-        <translation>Новая игра (F2)</translation>
-    </message>
-    <message>
-        <source>View high scores (F3)</source>
-        <translation>Рекорды (F3)</translation>
-    </message>
-    <message>
-        <source>Non Stop (F4)</source>
-        <translation>Без конца (F4)</translation>
-    </message>
-    <message>
         <source>Normal</source>
         <translation>Обычный</translation>
     </message>
@@ -151,34 +260,32 @@
         <translation>Игра окончена<byte value="xd"/>Ваш счёт: %1</translation>
     </message>
     <message>
-        <source>Sound (M)</source>
-        <translation>Звук (M)</translation>
+        <source>New Game (%1)</source>
+        <translation>Новая игра (%1)</translation>
     </message>
     <message>
-        <source>Keys, with the game pad&apos;s buttons in brackets:
-↑ ↓ (D-pad, stick, triggers): accelerate, brake
-← → (D-pad, stick): turn
-F1 (Guide): this help
-F2 (Back): new game
-F3 (Y, north): high scores
-F4 (X, west): Non Stop on or off
-P (Start): pause and resume
-M: sound off or on
-F11, Ctrl+Shift+F (right shoulder): full screen
-Enter (A, south): confirm, answer a message
-Esc (B, east): close a message</source>
-        <translation>Клавиши, в скобках — кнопки геймпада:
-↑ ↓ (крестовина, стик, курки): газ, тормоз
-← → (крестовина, стик): поворот
-F1 (Guide): эта справка
-F2 (Back): новая игра
-F3 (Y, верхняя): рекорды
-F4 (X, левая): режим «Без конца» вкл./выкл.
-P (Start): пауза и продолжение
-M: звук выкл./вкл.
-F11, Ctrl+Shift+F (правый бампер): полный экран
-Enter (A, нижняя): подтвердить, ответ на сообщение
-Esc (B, правая): закрыть сообщение</translation>
+        <source>View high scores (%1)</source>
+        <translation>Рекорды (%1)</translation>
+    </message>
+    <message>
+        <source>Non Stop (%1)</source>
+        <translation>Без конца (%1)</translation>
+    </message>
+    <message>
+        <source>Sound (%1)</source>
+        <translation>Звук (%1)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2): %3</source>
+        <translation>%1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>Keys, with the game pad&apos;s buttons in brackets:</source>
+        <translation>Клавиши, в скобках — кнопки геймпада:</translation>
     </message>
 </context>
 </TS>

@@ -75,14 +75,11 @@ void ControlKeys::releaseKeys() {
     }
 }
 
-bool ControlKeys::padControl(int key, bool held) {
-    const int i = indexOf(key);
-    if (i < 0) {
-        return false;
+void ControlKeys::padHold(const std::array<bool, 4>& held) {
+    for (int i = 0; i < 4; ++i) {
+        padHeld_[static_cast<std::size_t>(i)] = held[static_cast<std::size_t>(i)];
+        update(i);
     }
-    padHeld_[static_cast<std::size_t>(i)] = held;
-    update(i);
-    return true;
 }
 
 void ControlKeys::reapplyPads() {

@@ -32,8 +32,8 @@ public:
     // stay; the pads let go of them themselves.
     void releaseKeys();
 
-    // A pad holds the arrow's control or lets it go. False for any key that is not an arrow.
-    bool padControl(int key, bool held);
+    // The pads hold these four now, left, up, right and down.
+    void padHold(const std::array<bool, 4>& held);
     // The game let go of all four controls (a new game does): those a pad still holds are held
     // again. A held key comes back by itself with its next repeat.
     void reapplyPads();

@@ -14,7 +14,6 @@
 #include "platform/app_title.h"
 #include "platform/colours.h"
 #include "platform/error_report.h"
-#include "platform/focus_key.h"
 #include "platform/key_repeat.h"
 #include "platform/modal_message.h"
 #include "platform/player_text.h"
@@ -33,7 +32,7 @@ QLabel* makeLabel(QWidget* parent, const QString& caption, ColourValue colour) {
 
 // The game's label text, its words in the player's language and its number where they put it.
 void setCaption(QLabel* label, const PlayerWords& text) {
-    label->setText(playerText("Game", text));
+    label->setText(playerText(text));
     label->adjustSize();
 }
 
@@ -52,12 +51,14 @@ TFrmmain::TFrmmain(const std::string& padLibrary, const std::string& soundLibrar
 
     picarena = new ArenaPicture(this);
     picarena->setRedraw([this](Canvas& canvas) { paintArena(canvas); });
-    Btnnew = new SpeedButton(tr("New Game (F2)"), this);
-    btnhigh = new SpeedButton(tr("View high scores (F3)"), this);
-    btnnonstop = new SpeedButton(tr("Non Stop (F4)"), this);
-    SpeedButton1 = new SpeedButton("(P)", this);
+    // The captions name the commands' keys.
+    const auto keysOf = [](Command command) { return keyNames(rowOf(command)); };
+    Btnnew = new SpeedButton(tr("New Game (%1)").arg(keysOf(Command::newGame)), this);
+    btnhigh = new SpeedButton(tr("View high scores (%1)").arg(keysOf(Command::highScores)), this);
+    btnnonstop = new SpeedButton(tr("Non Stop (%1)").arg(keysOf(Command::nonStop)), this);
+    SpeedButton1 = new SpeedButton(QStringLiteral("(%1)").arg(keysOf(Command::pause)), this);
     btnsound = new SpeedButton("", this);
-    btnsound->setToolTip(tr("Sound (M)"));
+    btnsound->setToolTip(tr("Sound (%1)").arg(keysOf(Command::sound)));
     btnsound->setAccessibleName(btnsound->toolTip());
     const ColourValue windowText = toColourValue(palette().color(QPalette::WindowText));
     lblnonstop = makeLabel(this, tr("Normal"), windowText);
@@ -85,21 +86,53 @@ TFrmmain::TFrmmain(const std::string& padLibrary, const std::string& soundLibrar
             [this] { guarded(this, [this] { SpeedButton1Click(); }); });
     connect(btnsound, &QPushButton::clicked, this,
             [this] { guarded(this, [this] { btnsoundClick(); }); });
-    addLetterKey(Qt::Key_P, [this] { pause1(PauseMode::toggle); });
-    addLetterKey(Qt::Key_M, [this] { btnsoundClick(); });
+    for (const CommandRow& row : commandRows()) {
+        if (row.letters) {
+            for (const CommandKey& key : row.keys) {
+                addLetterKey(key.key, row.command);
+            }
+        }
+    }
+    padCommands_ = new PadCommands(*this, [this](Command command) { run(command); });
 
     state().best = 0;
     state().nonstop = false;
     fullScreen_ = new FullScreen(*this);
 }
 
-void TFrmmain::addLetterKey(Qt::Key letter, const std::function<void()>& command) {
+void TFrmmain::addLetterKey(Qt::Key letter, Command command) {
     // Qt's shortcut matching finds the letter by the key that types it in the layout in use, or,
     // where that layout's letter is not Latin, in the first Latin layout configured beside it.
-    for (const Qt::KeyboardModifier modifier : {Qt::NoModifier, Qt::ShiftModifier}) {
-        auto* shortcut = new QShortcut(QKeySequence(letter | modifier), this);
+    const Qt::KeyboardModifiers any[] = {Qt::ShiftModifier, Qt::AltModifier, Qt::MetaModifier};
+    for (int chosen = 0; chosen < 8; ++chosen) {
+        Qt::KeyboardModifiers modifiers;
+        for (int i = 0; i < 3; ++i) {
+            if (chosen & (1 << i)) {
+                modifiers |= any[i];
+            }
+        }
+        auto* shortcut = new QShortcut(QKeySequence(QKeyCombination(modifiers, letter)), this);
         shortcut->setContext(Qt::WindowShortcut);
-        connect(shortcut, &QShortcut::activated, this, [this, command] { guarded(this, command); });
+        connect(shortcut, &QShortcut::activated, this,
+                [this, command] { guarded(this, [this, command] { run(command); }); });
+    }
+}
+
+void TFrmmain::run(Command command) {
+    switch (command) {
+    case Command::help: showHelp(); break;
+    case Command::newGame: newgame(); break;
+    case Command::highScores: btnhighClick(); break;
+    case Command::nonStop: btnnonstopClick(); break;
+    case Command::pause: pause1(PauseMode::toggle); break;
+    case Command::sound: btnsoundClick(); break;
+    case Command::fullScreen: fullScreen_->toggle(); break;
+    // The arrows and the pad's directions steer through the controls; the rest are the modal
+    // windows' own.
+    case Command::steer:
+    case Command::confirm:
+    case Command::close:
+    case Command::nameEntry: break;
     }
 }
 
@@ -132,7 +165,7 @@ void TFrmmain::btnnonstopClick() {
 
 void TFrmmain::showHelp() {
     pause1(PauseMode::stop);
-    ShowMessage(this, tr(helpText));
+    ShowMessage(this, helpText());
 }
 
 void TFrmmain::SpeedButton1Click() { pause1(PauseMode::toggle); }
@@ -175,44 +208,20 @@ void TFrmmain::drawPauseBanner(Canvas& canvas) const {
                    toColourValue(palette().color(QPalette::WindowText)));
 }
 
-void TFrmmain::FormKeyDown(int key) {
-    if (keys_.press(key)) {
+void TFrmmain::FormKeyDown(const QKeyEvent& event) {
+    if (keys_.press(event.key())) {
         return;
     }
-    switch (key) {
-    case Qt::Key_F1: showHelp(); break;
-    case Qt::Key_F2: newgame(); break;
-    case Qt::Key_F3: btnhighClick(); break;
-    case Qt::Key_F4: btnnonstopClick(); break;
-    default: break;
+    if (const std::optional<Command> command = commandOfKey(
+            event.key(), event.modifiers(), event.isAutoRepeat(), !event.text().isEmpty())) {
+        run(*command);
     }
 }
 
 void TFrmmain::FormKeyUp(int key, bool autoRepeat) { keys_.release(key, autoRepeat); }
 
-// The letter keys typed on the keyboard reach their shortcuts first; what comes here is a letter
-// key that never went through the keyboard's layouts, such as the pad's Start.
-void TFrmmain::FormKeyPress(QChar character) {
-    if (character.toLower() == QChar('p')) {
-        pause1(PauseMode::toggle);
-    } else if (character.toLower() == QChar('m')) {
-        btnsoundClick();
-    }
-}
-
 void TFrmmain::keyPressEvent(QKeyEvent* event) {
-    if (isFullScreenKey(*event)) {
-        guarded(this, [this] { fullScreen_->toggle(); });
-        event->accept();
-        return;
-    }
-    // The key and the character it types are two handlers: a failure in one leaves the other.
-    const int key = event->key();
-    guarded(this, [this, key] { FormKeyDown(key); });
-    const QString text = event->text();
-    if (text.size() == 1) {
-        guarded(this, [this, c = text.front()] { FormKeyPress(c); });
-    }
+    guarded(this, [this, event] { FormKeyDown(*event); });
     event->accept();
 }
 
@@ -253,11 +262,10 @@ bool TFrmmain::event(QEvent* event) {
     return handled;
 }
 
-void TFrmmain::padControl(int arrowKey, bool held) { keys_.padControl(arrowKey, held); }
-
-// Delivered, not handled here: a button pressed while a message is open goes to the message, and
-// no handler runs inside another.
-void TFrmmain::padKeyPressed(int key) { pressKeyInFocus(key); }
+void TFrmmain::padsRead(const std::vector<PadButton>& pressed, const PadDirections& held) {
+    keys_.padHold(held);
+    padCommands_->read(pressed, held);
+}
 
 void TFrmmain::showScore(PlayerWords text) { setCaption(lblscore, text); }
 void TFrmmain::showLives(PlayerWords text) { setCaption(lbllives, text); }

@@ -15,8 +15,10 @@
 #include "game/random.h"
 #include "game/window_effects.h"
 #include "mainwin/arena_picture.h"
+#include "mainwin/commands.h"
 #include "mainwin/control_keys.h"
 #include "mainwin/full_screen.h"
+#include "mainwin/pad_commands.h"
 #include "mainwin/speed_button.h"
 #include "platform/gamepad_listener.h"
 #include "platform/gamepads.h"
@@ -47,7 +49,8 @@ public:
     // The high-score dialog, created after this window, that shows the tables and takes names.
     void setHighScoreDialog(TFrmhigh& dialog) { Frmhigh_ = &dialog; }
 
-    // The commands, each run from its key, its button, or both.
+    // The window's commands, each run from its key, its pad button, its button on screen, or all.
+    void run(Command command);
     void newgame();
     void btnhighClick();
     void btnnonstopClick();
@@ -59,9 +62,8 @@ public:
     // F1 and the pad's Guide: the keys and the pad's buttons, with the game paused.
     void showHelp();
 
-    void FormKeyDown(int key);
+    void FormKeyDown(const QKeyEvent& event);
     void FormKeyUp(int key, bool autoRepeat);
-    void FormKeyPress(QChar character);
 
     TGameState& state() { return game_.state(); }
     Gamepads& gamepads() { return pads_; }
@@ -101,12 +103,13 @@ private:
     void gameOver() override;
     void playCue(Cue cue) override;
 
-    // A pad's direction joins its arrow key; its buttons arrive as keys do.
-    void padControl(int arrowKey, bool held) override;
-    void padKeyPressed(int key) override;
+    // A pad's directions join the arrow keys at once, for the next tick; its buttons are handled
+    // from the event loop.
+    void padsRead(const std::vector<PadButton>& pressed, const PadDirections& held) override;
 
-    // The letter key, with Shift or without, runs the command, whatever the keyboard's layout.
-    void addLetterKey(Qt::Key letter, const std::function<void()>& command);
+    // The letter key, with or without Shift, Alt or Super, runs the command, whatever the
+    // keyboard's layout.
+    void addLetterKey(Qt::Key letter, Command command);
     void Dojob();
     // What the arena shows now: the game, and the banner over it while a game is paused. Every
     // painting of the arena goes through it, whoever asks.
@@ -120,6 +123,7 @@ private:
     ControlKeys keys_;
     Gamepads pads_;
     SoundPlayer sound_;  // after the pads: it goes first, and SDL's pads stay to the end
+    PadCommands* padCommands_ = nullptr;
     bool padsScheduled_ = false;
     FullScreen* fullScreen_ = nullptr;
 };

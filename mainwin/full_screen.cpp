@@ -3,7 +3,6 @@
 #include "mainwin/full_screen.h"
 
 #include <QEvent>
-#include <QKeyEvent>
 
 #include "mainwin/frmmain.h"
 #include "mainwin/layout.h"
@@ -42,13 +41,4 @@ void FullScreen::fit() {
     zoom_ = zoom;
     origin_ = origin;
     placeControls(window_, zoom_, origin_);
-}
-
-bool isFullScreenKey(const QKeyEvent& event) {
-    if (event.isAutoRepeat()) {
-        return false;
-    }
-    const Qt::KeyboardModifiers chord = Qt::ControlModifier | Qt::ShiftModifier;
-    return event.key() == Qt::Key_F11 ||
-           (event.key() == Qt::Key_F && (event.modifiers() & chord) == chord);
 }

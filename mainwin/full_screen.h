@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Full screen for the main window. F11, Ctrl+Shift+F and the pad's right shoulder toggle it, and
-// a window that the window system puts in full screen by itself is treated the same. In full
-// screen the whole content is zoomed by the largest factor that fits the screen, centred, the
-// rest of the screen in the window's background colour; out of it every control is at its 1x
-// place. The window's size and place out of full screen are the window system's to give back, as
+// Full screen for the main window. Its command (mainwin/commands.h) toggles it, and a window
+// that the window system puts in full screen by itself is treated the same. In full screen the
+// whole content is zoomed by the largest factor that fits the screen, centred, the rest of the
+// screen in the window's background colour; out of it every control is at its 1x place. The
+// window's size and place out of full screen are the window system's to give back, as
 // it does for every window.
 #pragma once
 
@@ -12,7 +12,6 @@
 
 #include "platform/zoom.h"
 
-class QKeyEvent;
 class TFrmmain;
 
 class FullScreen final : public QObject {
@@ -37,6 +36,3 @@ private:
     Zoom zoom_;
     QPoint origin_;
 };
-
-// F11, or Ctrl+Shift+F, first pressed: the keys that toggle full screen.
-bool isFullScreenKey(const QKeyEvent& event);

@@ -21,7 +21,7 @@ void guarded(QWidget* window, Handler&& handler) noexcept {
     try {
         std::forward<Handler>(handler)();
     } catch (const PlayerError& e) {
-        showErrorReport(window, playerText("ErrorReport", e.words()));
+        showErrorReport(window, playerText(e.words()));
     } catch (const std::exception& e) {
         showErrorReport(window, QString::fromUtf8(e.what()));  // not one of the game's texts
     } catch (...) {

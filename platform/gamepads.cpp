@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Reading the pads through SDL: hot-plugging, the buttons that stand for keys, and the directions
-// that stand for the arrows.
+// Reading the pads through SDL: hot-plugging, the buttons by where they sit, and the directions
+// held.
 #include "platform/gamepads.h"
 
 #include <QApplication>
@@ -15,22 +15,25 @@
 
 namespace {
 
-constexpr std::array<int, 4> arrows{Qt::Key_Left, Qt::Key_Up, Qt::Key_Right, Qt::Key_Down};
-
-// The buttons that stand for keys, by position.
-struct ButtonKey {
+// SDL's buttons by where they sit.
+struct ButtonPlace {
     SDL_GameControllerButton button;
-    Qt::Key key;
+    PadButton place;
 };
-constexpr ButtonKey buttonKeys[] = {
-    {SDL_CONTROLLER_BUTTON_START, Qt::Key_P},
-    {SDL_CONTROLLER_BUTTON_GUIDE, Qt::Key_F1},  // the logo button, where the pad has one
-    {SDL_CONTROLLER_BUTTON_BACK, Qt::Key_F2},
-    {SDL_CONTROLLER_BUTTON_Y, Qt::Key_F3},  // north
-    {SDL_CONTROLLER_BUTTON_X, Qt::Key_F4},  // west
-    {SDL_CONTROLLER_BUTTON_A, Qt::Key_Return},  // south
-    {SDL_CONTROLLER_BUTTON_B, Qt::Key_Escape},  // east
-    {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, Qt::Key_F11},  // full screen
+constexpr ButtonPlace buttonPlaces[] = {
+    {SDL_CONTROLLER_BUTTON_A, PadButton::south},
+    {SDL_CONTROLLER_BUTTON_B, PadButton::east},
+    {SDL_CONTROLLER_BUTTON_X, PadButton::west},
+    {SDL_CONTROLLER_BUTTON_Y, PadButton::north},
+    {SDL_CONTROLLER_BUTTON_BACK, PadButton::back},
+    {SDL_CONTROLLER_BUTTON_GUIDE, PadButton::guide},  // the logo button, where the pad has one
+    {SDL_CONTROLLER_BUTTON_START, PadButton::start},
+    {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, PadButton::leftShoulder},
+    {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, PadButton::rightShoulder},
+    {SDL_CONTROLLER_BUTTON_DPAD_UP, PadButton::up},
+    {SDL_CONTROLLER_BUTTON_DPAD_DOWN, PadButton::down},
+    {SDL_CONTROLLER_BUTTON_DPAD_LEFT, PadButton::left},
+    {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, PadButton::right},
 };
 
 // A window of the game has the keyboard; none does while the player is in another program.
@@ -110,6 +113,7 @@ void Gamepads::pollBeforeTick() {
 
 void Gamepads::poll() {
     ++polls_;
+    pressed_.clear();
     SDL_Event event;
     while (sdl_->PollEvent(&event) == 1) {
         switch (event.type) {
@@ -123,12 +127,13 @@ void Gamepads::poll() {
         default: break;  // joystick events, and everything else SDL might send
         }
     }
-    reportHeld();
+    listener_.padsRead(pressed_, heldNow());
     setPace();
 }
 
 void Gamepads::activationChanged() {
-    reportHeld();
+    pressed_.clear();
+    listener_.padsRead(pressed_, heldNow());
     setPace();
 }
 
@@ -178,16 +183,16 @@ void Gamepads::startRumble(const Rumble& r) {
     }
 }
 
-void Gamepads::pressButton(int button) const {
-    for (const ButtonKey& b : buttonKeys) {
+void Gamepads::pressButton(int button) {
+    for (const ButtonPlace& b : buttonPlaces) {
         if (b.button == button) {
-            listener_.padKeyPressed(b.key);
+            pressed_.push_back(b.place);
         }
     }
 }
 
-std::array<bool, 4> Gamepads::heldNow() const {
-    std::array<bool, 4> held{};
+PadDirections Gamepads::heldNow() const {
+    PadDirections held{};
     if (sdl_ == nullptr || !gameIsActive()) {
         return held;
     }
@@ -208,14 +213,4 @@ std::array<bool, 4> Gamepads::heldNow() const {
                   axis(SDL_CONTROLLER_AXIS_TRIGGERLEFT) > triggerThreshold;
     }
     return held;
-}
-
-void Gamepads::reportHeld() {
-    const std::array<bool, 4> held = heldNow();
-    for (std::size_t i = 0; i < held.size(); ++i) {
-        if (held[i] != reported_[i]) {
-            reported_[i] = held[i];
-            listener_.padControl(arrows[i], held[i]);
-        }
-    }
 }

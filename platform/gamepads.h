@@ -10,7 +10,6 @@
 
 #include <array>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -74,10 +73,9 @@ private:
     void setPace();
     void open(int deviceIndex);
     void close(int instance);
-    void pressButton(int button) const;
-    // Tells the listener what changed since the last report.
-    void reportHeld();
-    std::array<bool, 4> heldNow() const;
+    // Adds the button to those pressed in this read.
+    void pressButton(int button);
+    PadDirections heldNow() const;
     void closeAll();
     void startRumble(const Rumble& rumble);
 
@@ -86,7 +84,7 @@ private:
     std::unique_ptr<SdlRuntime> sdl_;
     std::vector<Pad> pads_;
     bool unavailable_ = false;
-    std::array<bool, 4> reported_{};  // left, up, right, down
+    std::vector<PadButton> pressed_;  // in this read, kept to spare an allocation each read
     QTimer timer_;
     int polls_ = 0;
     int ownPolls_ = 0;

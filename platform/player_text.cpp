@@ -4,8 +4,8 @@
 
 #include <QCoreApplication>
 
-QString playerText(const char* context, const PlayerWords& text) {
-    const QString words = QCoreApplication::translate(context, text.words());
+QString playerText(const PlayerWords& text) {
+    const QString words = QCoreApplication::translate(text.context(), text.words());
     // An integer argument, not %L1: the number reads the same in every language.
     return text.hasNumber() ? words.arg(text.number()) : words;
 }

@@ -8,4 +8,4 @@
 
 // The words as the loaded translation gives them in this context, with the number in plain
 // decimal where the translation puts "%1". Without a translation the English comes back.
-QString playerText(const char* context, const PlayerWords& text);
+QString playerText(const PlayerWords& text);

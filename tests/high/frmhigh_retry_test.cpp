@@ -157,8 +157,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "Read beyond end of file.",
                   [](FailedTry&) { std::filesystem::remove("veltrix.score"); },
                   [](TFrmhigh& d) {
-                      // The pad's south button, delivered as the main window delivers it to
-                      // the active window, once the report has given the activation back.
+                      // The pad's south button, once the report has given the activation back.
                       EXPECT_TRUE(activate(d));
                       queueConfirm(d);
                       waitUntil([&] { return d.ui().pnlNewhigh->isHidden(); });

@@ -196,9 +196,9 @@ TEST_P(TranslatedGameTest, TheWindowBeforeTheFirstGameIsInTheLanguage) {
     EXPECT_EQ(window->lblhigh->text(), tr("TFrmmain", "High Score = 0"));
     EXPECT_EQ(window->lblnonstop->text(), tr("TFrmmain", "Normal"));
     EXPECT_EQ(window->lbltitle->text(), "Veltrix");  // the game's name
-    EXPECT_EQ(window->Btnnew->text(), tr("TFrmmain", "New Game (F2)"));
-    EXPECT_EQ(window->btnhigh->text(), tr("TFrmmain", "View high scores (F3)"));
-    EXPECT_EQ(window->btnnonstop->text(), tr("TFrmmain", "Non Stop (F4)"));
+    EXPECT_EQ(window->Btnnew->text(), tr("TFrmmain", "New Game (%1)").arg("F2"));
+    EXPECT_EQ(window->btnhigh->text(), tr("TFrmmain", "View high scores (%1)").arg("F3"));
+    EXPECT_EQ(window->btnnonstop->text(), tr("TFrmmain", "Non Stop (%1)").arg("F4"));
     EXPECT_EQ(window->SpeedButton1->text(), "(P)");  // the key, which does not change
     QTest::keyClick(&*window, Qt::Key_F2);
     EXPECT_EQ(window->lblscore->text(), tr("Game", "score = %1").arg(0));
@@ -397,12 +397,13 @@ TEST_P(TranslatedGameTest, TheHelpIsInTheLanguageNamesEveryKeyAndFitsItsBox) {
     QTest::keyClick(&*window, Qt::Key_F1);
     ASSERT_TRUE(waitUntil([&] { return script.finished() && !QApplication::activeModalWidget(); }));
     ASSERT_EQ(seen.size(), 1u);
-    EXPECT_EQ(seen[0].text, tr("TFrmmain", helpText));
+    EXPECT_EQ(seen[0].text, helpText());
     EXPECT_TRUE(seen[0].fits) << seen[0].text.toStdString();
     // The keys and buttons keep their names in every language, each on its own line.
     const QStringList lines = seen[0].text.split(QChar('\n'));
     const QStringList names{"↑ ↓ (", "← → (", "F1 (Guide)", "F2 (Back)", "F3 (Y, ", "F4 (X, ",
-                            "P (Start)", "M", "F11, ", " (A, ", " (B, "};
+                            "P (Start)", "M", "F11, ", " (A, ", " (B, ", "(", "A–Z, a–z, 0–9", "",
+                            "B ("};
     ASSERT_EQ(lines.size(), names.size() + 1);
     for (qsizetype i = 0; i < names.size(); ++i) {
         EXPECT_TRUE(lines[i + 1].contains(names[i])) << lines[i + 1].toStdString();

@@ -65,15 +65,15 @@ TEST(ControlKeysTest, APadAndAKeyHoldOneControlUntilBothLetGo) {
         TGameState state;
         ControlKeys keys(state, c.waitForRepeatPairs);
         keys.press(Qt::Key_Up);
-        ASSERT_TRUE(keys.padControl(Qt::Key_Up, true));
+        keys.padHold({false, true, false, false});
         if (c.keyLetGoFirst) {
             keys.release(Qt::Key_Up, false);
             QTest::qWait(ControlKeys::releaseGraceMs * 2);
             EXPECT_TRUE(state.keyup) << "the pad still holds it";
-            keys.padControl(Qt::Key_Up, false);
+            keys.padHold({});
             EXPECT_FALSE(state.keyup);
         } else {
-            keys.padControl(Qt::Key_Up, false);
+            keys.padHold({});
             EXPECT_TRUE(state.keyup) << "the key still holds it";
             keys.release(Qt::Key_Up, false);
             EXPECT_TRUE(waitUntil([&] { return !state.keyup; }, 500));
@@ -86,10 +86,9 @@ TEST(ControlKeysTest, LosingTheKeyboardLetsGoOfTheKeysButNotOfAPad) {
     ControlKeys keys(state, false);
     keys.press(Qt::Key_Left);
     keys.press(Qt::Key_Down);
-    keys.padControl(Qt::Key_Down, true);
+    keys.padHold({false, false, false, true});
     keys.releaseKeys();
     EXPECT_FALSE(state.keyleft);
     EXPECT_TRUE(state.keydown);
-    EXPECT_FALSE(keys.padControl(Qt::Key_F2, true));
     EXPECT_FALSE(state.keyup || state.keyright);
 }

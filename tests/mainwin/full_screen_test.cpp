@@ -477,9 +477,9 @@ TEST_P(FullScreenOnScreen, EveryLanguageFitsAtTheZoom) {
         ASSERT_GT(zoom.factor, 1.0);
         // The texts as the window writes them, at their widest.
         const std::pair<QLabel*, QString> widest[] = {
-            {w.lblscore, playerText("Game", PlayerWords("score = %1", 99999))},
-            {w.lbllives, playerText("Game", PlayerWords("lives = %1", 2002))},
-            {w.lbllevel, playerText("Game", PlayerWords("level = %1", 99))},
+            {w.lblscore, playerText(PlayerWords(TRANSLATABLE("Game", "score = %1"), 99999))},
+            {w.lbllives, playerText(PlayerWords(TRANSLATABLE("Game", "lives = %1"), 2002))},
+            {w.lbllevel, playerText(PlayerWords(TRANSLATABLE("Game", "level = %1"), 99))},
             {w.lblhigh, QCoreApplication::translate("TFrmmain", "high score = %1").arg(99999)},
             {w.lblnonstop, QCoreApplication::translate("TFrmmain", "Non Stop")},
         };
@@ -507,7 +507,7 @@ TEST_P(FullScreenOnScreen, EveryLanguageFitsAtTheZoom) {
             helpFont = QFontInfo(modal->font()).pixelSize();
             helpBox = modal->frameGeometry();
             for (QLabel* label : modal->findChildren<QLabel*>()) {
-                if (label->text() == QCoreApplication::translate("TFrmmain", helpText)) {
+                if (label->text() == helpText()) {
                     labelRoom = label->width();
                     for (const QString& line : label->text().split(QChar('\n'))) {
                         widestLine = std::max(widestLine,

@@ -165,7 +165,7 @@ TEST_F(MainWindowTest, F1ShowsTheHelpWithTheGamePausedAndEnterOrEscLeavesItPause
         ASSERT_TRUE(waitUntil([&] { return script.finished() && !QApplication::activeModalWidget(); }));
         ASSERT_EQ(script.seenBoxes().size(), 1u);
         EXPECT_EQ(script.seenBoxes()[0].title, "Veltrix");
-        EXPECT_EQ(script.seenBoxes()[0].text, helpText);
+        EXPECT_EQ(script.seenBoxes()[0].text, helpText());
         EXPECT_TRUE(stoppedWhileShown);
         QTest::qWait(Frmmain.Tmrgo->interval() * 2);
         EXPECT_FALSE(Frmmain.Tmrgo->isActive()) << "the game stays paused";

@@ -15,6 +15,7 @@
 
 #include "high/frmhigh.h"
 #include "mainwin/frmmain.h"
+#include "mainwin/commands.h"
 #include "mainwin/help_text.h"
 #include "tests/platform/virtual_pad.h"
 #include "tests/support/modal_script.h"
@@ -221,7 +222,7 @@ TEST_F(PadWindowTest, GuideShowsTheHelpWithTheGamePausedAndSouthClosesIt) {
     ASSERT_TRUE(pad->click(SDL_CONTROLLER_BUTTON_GUIDE));
     ASSERT_TRUE(waitUntil([&] { return script.finished() && !QApplication::activeModalWidget(); }));
     ASSERT_EQ(script.seenBoxes().size(), 1u);
-    EXPECT_EQ(script.seenBoxes()[0].text, helpText);
+    EXPECT_EQ(script.seenBoxes()[0].text, helpText());
     EXPECT_TRUE(closedBySouth);
     EXPECT_FALSE(Frmmain.Tmrgo->isActive());  // the help leaves the game paused
 }
@@ -446,4 +447,183 @@ TEST_F(PadWindowTest, ATriggerHeldThroughANewGameStillAccelerates) {
     EXPECT_TRUE(waitUntil([&] { return Frmmain.state().carspeed > 1.0; })) << "after the game over";
     ASSERT_TRUE(pad->setAxis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 0));
     EXPECT_TRUE(waitUntil([&] { return !Frmmain.state().keyup; }));
+}
+
+namespace {
+
+// How many entries of the table hold this score.
+int entriesWith(const ScoreTable& table, std::int32_t score) {
+    int count = 0;
+    for (int slot = 1; slot <= 10; ++slot) {
+        count += table[slot].score == score ? 1 : 0;
+    }
+    return count;
+}
+
+// The name box's entry stored with Enter, then the dialog closed.
+void storeAndClose(TFrmhigh& dialog) {
+    QTest::keyClick(dialog.ui().Edtname, Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return !dialog.ui().pnlNewhigh->isVisible(); }));
+    dialog.ui().btnclose->click();
+}
+
+}  // namespace
+
+// West and Back pressed just before the tick that takes the last life are read by that tick and
+// handled once the "game over" notice is up, where they do nothing: no Non Stop, no game behind
+// the notice, and the normal game's score goes into its own table.
+TEST_F(PadWindowTest, WestAndBackReadBeforeTheLastLifesTickDoNothingUnderTheNotice) {
+    QTest::keyClick(&Frmmain, Qt::Key_F2);
+    ModalScript script;
+    bool nonstopUnderNotice = true;
+    bool tickUnderNotice = true;
+    int livesUnderNotice = -1;
+    script
+        .then([&](QWidget* modal) {
+            script.record(modal);
+            letPadsPoll();  // whatever the buttons did has been handled by now
+            nonstopUnderNotice = Frmmain.state().nonstop;
+            tickUnderNotice = Frmmain.Tmrgo->isActive();
+            livesUnderNotice = Frmmain.state().lives;
+            ASSERT_TRUE(pad->release(SDL_CONTROLLER_BUTTON_X));
+            ASSERT_TRUE(pad->release(SDL_CONTROLLER_BUTTON_BACK));
+            ModalScript::answer(modal);
+        })
+        .thenAnswerMessage()  // you have a high score
+        .then([&](QWidget* modal) {
+            auto* dialog = qobject_cast<TFrmhigh*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            storeAndClose(*dialog);
+        });
+    endGameWith(95);
+    // No event loop runs before the tick: it reads both presses just before it takes the life.
+    ASSERT_TRUE(pad->pressUnread(SDL_CONTROLLER_BUTTON_X));
+    ASSERT_TRUE(pad->pressUnread(SDL_CONTROLLER_BUTTON_BACK));
+
+    ASSERT_TRUE(waitUntil([&] { return script.finished() && !QApplication::activeModalWidget(); }));
+    ASSERT_FALSE(script.seenBoxes().empty());
+    EXPECT_EQ(script.seenBoxes()[0].text, "game over\nyour score was 95");
+    EXPECT_FALSE(nonstopUnderNotice);
+    EXPECT_FALSE(tickUnderNotice) << "no game runs behind the notice";
+    EXPECT_EQ(livesUnderNotice, 0);
+    EXPECT_FALSE(Frmmain.state().nonstop);
+    EXPECT_TRUE(QFile::exists("veltrix.score"));
+    EXPECT_FALSE(QFile::exists("nonstop.score"));
+    EXPECT_EQ(Frmhigh.scores().scorefile(), "veltrix");
+    EXPECT_EQ(entriesWith(Frmhigh.scores(), 95), 1);
+}
+
+// South on two pads, read together while the name box is up, stores the entry once.
+TEST_F(PadWindowTest, SouthOnTwoPadsInOneReadStoresTheEntryOnce) {
+    VirtualPad second;
+    ASSERT_TRUE(second.attached());
+    ASSERT_TRUE(waitUntil([&] { return Frmmain.gamepads().connected() == 2; }));
+    QTest::keyClick(&Frmmain, Qt::Key_F2);
+    ModalScript script;
+    script.thenAnswerMessage().thenAnswerMessage().then([&](QWidget* modal) {
+        auto* dialog = qobject_cast<TFrmhigh*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        // No event loop runs between the two: one look at the pads reads both.
+        ASSERT_TRUE(pad->pressUnread(SDL_CONTROLLER_BUTTON_A));
+        ASSERT_TRUE(second.pressUnread(SDL_CONTROLLER_BUTTON_A));
+        ASSERT_TRUE(waitUntil([&] { return !dialog->ui().pnlNewhigh->isVisible(); }));
+        letPadsPoll();
+        ASSERT_TRUE(pad->release(SDL_CONTROLLER_BUTTON_A));
+        ASSERT_TRUE(second.release(SDL_CONTROLLER_BUTTON_A));
+        if (dialog->isVisible()) {
+            dialog->ui().btnclose->click();
+        }
+    });
+    endGameWith(95);
+
+    ASSERT_TRUE(waitUntil([&] { return script.finished() && !QApplication::activeModalWidget(); }));
+    EXPECT_EQ(entriesWith(Frmhigh.scores(), 95), 1);
+    ScoreTable stored;
+    stored.loadscores("veltrix");
+    EXPECT_EQ(entriesWith(stored, 95), 1) << "in the file";
+}
+
+// Start in the name box types nothing: the offered name is the one stored.
+TEST_F(PadWindowTest, StartInTheNameBoxKeepsTheOfferedName) {
+    QTest::keyClick(&Frmmain, Qt::Key_F2);
+    ModalScript script;
+    QString nameAfterStart;
+    script.thenAnswerMessage().thenAnswerMessage().then([&](QWidget* modal) {
+        auto* dialog = qobject_cast<TFrmhigh*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_TRUE(pad->click(SDL_CONTROLLER_BUTTON_START));
+        letKeysArrive();
+        nameAfterStart = dialog->ui().Edtname->text();
+        ASSERT_TRUE(pad->click(SDL_CONTROLLER_BUTTON_A));
+        ASSERT_TRUE(waitUntil([&] { return !dialog->ui().pnlNewhigh->isVisible(); }));
+        dialog->ui().btnclose->click();
+    });
+    endGameWith(95);
+
+    ASSERT_TRUE(waitUntil([&] { return script.finished() && !QApplication::activeModalWidget(); }));
+    EXPECT_EQ(nameAfterStart, "Name");
+    EXPECT_EQ(Frmhigh.scores()[9].name(), "Name");
+    EXPECT_EQ(Frmhigh.scores()[9].score, 95);
+}
+
+namespace {
+
+SDL_GameControllerButton sdlButtonOf(PadButton button) {
+    switch (button) {
+    case PadButton::south: return SDL_CONTROLLER_BUTTON_A;
+    case PadButton::east: return SDL_CONTROLLER_BUTTON_B;
+    case PadButton::west: return SDL_CONTROLLER_BUTTON_X;
+    case PadButton::north: return SDL_CONTROLLER_BUTTON_Y;
+    case PadButton::back: return SDL_CONTROLLER_BUTTON_BACK;
+    case PadButton::guide: return SDL_CONTROLLER_BUTTON_GUIDE;
+    case PadButton::start: return SDL_CONTROLLER_BUTTON_START;
+    case PadButton::leftShoulder: return SDL_CONTROLLER_BUTTON_LEFTSHOULDER;
+    case PadButton::rightShoulder: return SDL_CONTROLLER_BUTTON_RIGHTSHOULDER;
+    case PadButton::up: return SDL_CONTROLLER_BUTTON_DPAD_UP;
+    case PadButton::down: return SDL_CONTROLLER_BUTTON_DPAD_DOWN;
+    case PadButton::left: return SDL_CONTROLLER_BUTTON_DPAD_LEFT;
+    case PadButton::right: return SDL_CONTROLLER_BUTTON_DPAD_RIGHT;
+    }
+    return SDL_CONTROLLER_BUTTON_INVALID;
+}
+
+}  // namespace
+
+// Each key and each pad button of the main window's switches, pressed, runs the command of its
+// row in the table: what that command switches changes.
+TEST_F(PadWindowTest, EachKeyAndButtonOfTheWindowsSwitchesRunsItsCommand) {
+    QTest::keyClick(&Frmmain, Qt::Key_F2);
+    const struct {
+        Command command;
+        std::function<bool()> state;
+    } cases[] = {
+        {Command::nonStop, [&] { return Frmmain.state().nonstop; }},
+        {Command::pause, [&] { return Frmmain.Tmrgo->isActive(); }},
+        {Command::sound, [&] { return Frmmain.sound().on(); }},
+        {Command::fullScreen, [&] { return Frmmain.windowState().testFlag(Qt::WindowFullScreen); }},
+    };
+    for (const auto& c : cases) {
+        const CommandRow& row = rowOf(c.command);
+        for (const CommandKey& key : row.keys) {
+            // A letter acts with any modifier a letter types with.
+            std::vector<Qt::KeyboardModifiers> chords{key.modifiers};
+            if (row.letters) {
+                chords.insert(chords.end(),
+                              {Qt::ShiftModifier, Qt::AltModifier, Qt::MetaModifier,
+                               Qt::ShiftModifier | Qt::AltModifier});
+            }
+            for (const Qt::KeyboardModifiers chord : chords) {
+                const bool before = c.state();
+                QTest::keyClick(&Frmmain, key.key, chord);
+                EXPECT_TRUE(waitUntil([&] { return c.state() != before; }))
+                    << keyNames(row).toStdString() << " " << key.key << " with " << chord;
+            }
+        }
+        for (const PadButton button : row.buttons) {
+            const bool before = c.state();
+            ASSERT_TRUE(pad->click(sdlButtonOf(button)));
+            EXPECT_TRUE(waitUntil([&] { return c.state() != before; }))
+                << buttonNames(row).toStdString();
+        }
+    }
 }

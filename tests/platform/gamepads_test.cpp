@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QWidget>
 
+#include <optional>
 #include <vector>
 
 #include "platform/gamepads.h"
@@ -15,9 +16,18 @@
 
 namespace {
 
+// Each change of a direction as its arrow key, and every button pressed.
 struct RecordingListener final : GamepadListener {
-    void padControl(int arrowKey, bool held) override { controls.push_back({arrowKey, held}); }
-    void padKeyPressed(int key) override { keys.push_back(key); }
+    void padsRead(const std::vector<PadButton>& pressed, const PadDirections& held) override {
+        static constexpr int arrows[] = {Qt::Key_Left, Qt::Key_Up, Qt::Key_Right, Qt::Key_Down};
+        buttons.insert(buttons.end(), pressed.begin(), pressed.end());
+        for (std::size_t i = 0; i < held.size(); ++i) {
+            if (held[i] != held_[i]) {
+                controls.push_back({arrows[i], held[i]});
+            }
+        }
+        held_ = held;
+    }
 
     struct Control {
         int key;
@@ -25,7 +35,10 @@ struct RecordingListener final : GamepadListener {
         bool operator==(const Control&) const = default;
     };
     std::vector<Control> controls;
-    std::vector<int> keys;
+    std::vector<PadButton> buttons;
+
+private:
+    PadDirections held_{};
 };
 
 class GamepadsTest : public ::testing::Test {
@@ -62,7 +75,7 @@ TEST_F(GamepadsTest, APadIsReadFromTheMomentItIsPluggedIn) {
     ASSERT_TRUE(pad.release(SDL_CONTROLLER_BUTTON_DPAD_LEFT));
     EXPECT_EQ(listener.controls,
               (std::vector<Control>{{Qt::Key_Left, true}, {Qt::Key_Left, false}}));
-    EXPECT_EQ(listener.keys, std::vector<int>{Qt::Key_P});
+    EXPECT_EQ(listener.buttons, (std::vector<PadButton>{PadButton::left, PadButton::start}));
 
     pad.unplug();
     ASSERT_TRUE(waitUntil([&] { return pads.connected() == 0; }));
@@ -100,7 +113,7 @@ TEST_F(GamepadsTest, TheStickAndTriggersCountPastAThirdOfTheirTravel) {
                        : std::vector<Control>{{c.key, true}, {c.key, false}};
         EXPECT_EQ(listener.controls, expected) << "axis " << c.axis << " at " << c.value;
     }
-    EXPECT_TRUE(listener.keys.empty());
+    EXPECT_TRUE(listener.buttons.empty());
 }
 
 TEST_F(GamepadsTest, AnyOfSeveralPadsDrivesAndAControlIsHeldWhileAnyPadHoldsIt) {
@@ -117,7 +130,8 @@ TEST_F(GamepadsTest, AnyOfSeveralPadsDrivesAndAControlIsHeldWhileAnyPadHoldsIt) 
 
     ASSERT_TRUE(second.click(SDL_CONTROLLER_BUTTON_Y));
     ASSERT_TRUE(first.click(SDL_CONTROLLER_BUTTON_X));
-    EXPECT_EQ(listener.keys, (std::vector<int>{Qt::Key_F3, Qt::Key_F4}));
+    EXPECT_EQ(listener.buttons,
+              (std::vector<PadButton>{PadButton::up, PadButton::north, PadButton::west}));
 }
 
 TEST_F(GamepadsTest, UnpluggingAPadLetsGoOfEverythingItHeld) {
@@ -133,27 +147,35 @@ TEST_F(GamepadsTest, UnpluggingAPadLetsGoOfEverythingItHeld) {
                                                        {Qt::Key_Right, false}}));
 }
 
-TEST_F(GamepadsTest, EveryButtonThatStandsForAKeyByPosition) {
+TEST_F(GamepadsTest, EveryButtonByWhereItSits) {
     VirtualPad pad;
     ASSERT_TRUE(waitUntil([&] { return pads.connected() == 1; }));
     const struct {
         SDL_GameControllerButton button;
-        int key;  // 0: none
+        std::optional<PadButton> reported;
     } buttons[] = {
-        {SDL_CONTROLLER_BUTTON_START, Qt::Key_P},      {SDL_CONTROLLER_BUTTON_BACK, Qt::Key_F2},
-        {SDL_CONTROLLER_BUTTON_Y, Qt::Key_F3},         {SDL_CONTROLLER_BUTTON_X, Qt::Key_F4},
-        {SDL_CONTROLLER_BUTTON_A, Qt::Key_Return},     {SDL_CONTROLLER_BUTTON_B, Qt::Key_Escape},
-        {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, Qt::Key_F11},
-        {SDL_CONTROLLER_BUTTON_GUIDE, Qt::Key_F1},     {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, 0},
-        {SDL_CONTROLLER_BUTTON_RIGHTSTICK, 0},
+        {SDL_CONTROLLER_BUTTON_A, PadButton::south},
+        {SDL_CONTROLLER_BUTTON_B, PadButton::east},
+        {SDL_CONTROLLER_BUTTON_X, PadButton::west},
+        {SDL_CONTROLLER_BUTTON_Y, PadButton::north},
+        {SDL_CONTROLLER_BUTTON_BACK, PadButton::back},
+        {SDL_CONTROLLER_BUTTON_GUIDE, PadButton::guide},
+        {SDL_CONTROLLER_BUTTON_START, PadButton::start},
+        {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, PadButton::leftShoulder},
+        {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, PadButton::rightShoulder},
+        {SDL_CONTROLLER_BUTTON_DPAD_UP, PadButton::up},
+        {SDL_CONTROLLER_BUTTON_DPAD_DOWN, PadButton::down},
+        {SDL_CONTROLLER_BUTTON_DPAD_LEFT, PadButton::left},
+        {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, PadButton::right},
+        {SDL_CONTROLLER_BUTTON_RIGHTSTICK, std::nullopt},
     };
     for (const auto& b : buttons) {
-        listener.keys.clear();
+        listener.buttons.clear();
         ASSERT_TRUE(pad.click(b.button));
-        EXPECT_EQ(listener.keys, b.key == 0 ? std::vector<int>{} : std::vector<int>{b.key})
+        EXPECT_EQ(listener.buttons,
+                  b.reported ? std::vector<PadButton>{*b.reported} : std::vector<PadButton>{})
             << "button " << b.button;
     }
-    EXPECT_TRUE(listener.controls.empty());
 }
 
 TEST_F(GamepadsTest, AJoystickThatIsNoGameControllerIsIgnored) {
@@ -165,13 +187,13 @@ TEST_F(GamepadsTest, AJoystickThatIsNoGameControllerIsIgnored) {
     EXPECT_EQ(pads.connected(), 0);
     EXPECT_EQ(pads.pollIntervalMs(), Gamepads::hotPlugIntervalMs);
     EXPECT_TRUE(listener.controls.empty());
-    EXPECT_TRUE(listener.keys.empty());
+    EXPECT_TRUE(listener.buttons.empty());
 
     // A real pad plugged in beside it still works.
     VirtualPad pad;
     ASSERT_TRUE(waitUntil([&] { return pads.connected() == 1; }));
     ASSERT_TRUE(pad.click(SDL_CONTROLLER_BUTTON_BACK));
-    EXPECT_EQ(listener.keys, std::vector<int>{Qt::Key_F2});
+    EXPECT_EQ(listener.buttons, std::vector<PadButton>{PadButton::back});
 }
 
 TEST(GamepadsWithoutSdlTest, AStartThatFailsLeavesNothingRunning) {

@@ -54,25 +54,29 @@ protected:
 };
 
 TEST_F(PlayerTextTest, TheTranslationPlacesThePlainDecimalNumber) {
-    const struct { const char* context; PlayerWords words; const char* shown; } cases[] = {
-        {"Game", PlayerWords("score = %1", 12345), "12345 Punkte"},
-        {"Game", PlayerWords("score = %1", 0), "0 Punkte"},
-        {"Game", PlayerWords("Level = %1", 1), "Stufe 1"},
-        {"Game", PlayerWords("level = %1", 2), "2. Stufe"},
-        {"Game", PlayerWords("lives = %1", 2002), "lives = 2002"},  // untranslated: the English
-        {"ErrorReport", PlayerWords("Disk full"), "Kein Platz mehr."},
+    const struct { PlayerWords words; const char* shown; } cases[] = {
+        {PlayerWords(TRANSLATABLE("Game", "score = %1"), 12345), "12345 Punkte"},
+        {PlayerWords(TRANSLATABLE("Game", "score = %1"), 0), "0 Punkte"},
+        {PlayerWords(TRANSLATABLE("Game", "Level = %1"), 1), "Stufe 1"},
+        {PlayerWords(TRANSLATABLE("Game", "level = %1"), 2), "2. Stufe"},
+        // Untranslated: the English.
+        {PlayerWords(TRANSLATABLE("Game", "lives = %1"), 2002), "lives = 2002"},
+        {PlayerWords(TRANSLATABLE("ErrorReport", "Disk full")), "Kein Platz mehr."},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(playerText(c.context, c.words).toStdString(), c.shown) << c.words.words();
+        EXPECT_EQ(playerText(c.words).toStdString(), c.shown) << c.words.words();
     }
 }
 
 TEST_F(PlayerTextTest, TheErrorReportShowsTheTranslationWithItsNumberAndOneFullStop) {
     ModalScript script;
     script.thenAnswerMessage().thenAnswerMessage().thenAnswerMessage();
-    guarded(nullptr, [] { throw PlayerError(PlayerWords("I/O error %1", 5)); });
-    guarded(nullptr, [] { throw PlayerError(PlayerWords("Disk full")); });
-    guarded(nullptr, [] { throw PlayerError(PlayerWords("Read beyond end of file")); });
+    const auto report = [](const PlayerWords& words) {
+        guarded(nullptr, [&words] { throw PlayerError(words); });
+    };
+    report(PlayerWords(TRANSLATABLE("ErrorReport", "I/O error %1"), 5));
+    report(PlayerWords(TRANSLATABLE("ErrorReport", "Disk full")));
+    report(PlayerWords(TRANSLATABLE("ErrorReport", "Read beyond end of file")));
     ASSERT_EQ(script.seenBoxes().size(), 3u);
     EXPECT_EQ(script.seenBoxes()[0].text, "5: Fehler bei Ein- oder Ausgabe.");
     EXPECT_EQ(script.seenBoxes()[1].text, "Kein Platz mehr.");

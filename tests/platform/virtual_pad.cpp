@@ -62,6 +62,10 @@ bool VirtualPad::setButton(SDL_GameControllerButton button, Uint8 value) {
 bool VirtualPad::press(SDL_GameControllerButton button) { return setButton(button, 1); }
 bool VirtualPad::release(SDL_GameControllerButton button) { return setButton(button, 0); }
 
+bool VirtualPad::pressUnread(SDL_GameControllerButton button) {
+    return joystick_ != nullptr && SDL_JoystickSetVirtualButton(joystick_, button, 1) == 0;
+}
+
 bool VirtualPad::click(SDL_GameControllerButton button) {
     return press(button) && release(button);
 }

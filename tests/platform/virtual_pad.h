@@ -25,6 +25,9 @@ public:
     bool release(SDL_GameControllerButton button);
     // Pressed until read, then released until read.
     bool click(SDL_GameControllerButton button);
+    // Pressed now, without waiting: the game's next look at the pads reads it, whenever that
+    // comes. False where SDL refused the change.
+    bool pressUnread(SDL_GameControllerButton button);
     // The value as the game controller reports it: -32768 to 32767 for a stick, 0 (at rest) to
     // 32767 for a trigger.
     bool setAxis(SDL_GameControllerAxis axis, Sint16 value);
