@@ -198,9 +198,6 @@ TEST(PadPlayTest, SouthAloneKeepsTheOfferedName) {
 
 // Up and down step the place through the alphabet, right and left move it, East removes.
 TEST(PadPlayTest, ANameSpelledWithThePadAlone) {
-    // Remove this line once the window hands the D-pad and East in the name box to stepName.
-    VELTRIX_SKIP_ON_PURPOSE("the D-pad reaches the name box once the window routes pad buttons as "
-                            "commands");
     playWithThePad(
         [](PadPipe& pad) {
             pad.taps({"dpup", "dpup",                         // the offered name gives way: A, B

@@ -230,7 +230,6 @@ TEST_F(PadWindowTest, GuideShowsTheHelpWithTheGamePausedAndSouthClosesIt) {
 TEST_F(PadWindowTest, AGameOverPlayedWithThePadAloneKeepsTheOfferedName) {
     QTest::keyClick(&Frmmain, Qt::Key_F2);
     ModalScript script;
-    bool entryRefusedEast = false;
     script
         .then([&](QWidget* modal) {  // game over: north and west do nothing in a message
             script.record(modal);
@@ -248,9 +247,6 @@ TEST_F(PadWindowTest, AGameOverPlayedWithThePadAloneKeepsTheOfferedName) {
         .then([&](QWidget* modal) {
             auto* dialog = qobject_cast<TFrmhigh*>(modal);
             ASSERT_NE(dialog, nullptr);
-            ASSERT_TRUE(pad->click(SDL_CONTROLLER_BUTTON_B));  // Esc while entering: nothing
-            letKeysArrive();
-            entryRefusedEast = dialog->ui().pnlNewhigh->isVisible() && dialog->isVisible();
             ASSERT_TRUE(pad->click(SDL_CONTROLLER_BUTTON_A));  // Enter keeps the offered name
             ASSERT_TRUE(waitUntil([&] { return !dialog->ui().pnlNewhigh->isVisible(); }));
             ASSERT_TRUE(pad->click(SDL_CONTROLLER_BUTTON_A));  // then presses Close
@@ -261,7 +257,6 @@ TEST_F(PadWindowTest, AGameOverPlayedWithThePadAloneKeepsTheOfferedName) {
     ASSERT_EQ(script.seenBoxes().size(), 2u);
     EXPECT_EQ(script.seenBoxes()[0].text, "game over\nyour score was 95");
     EXPECT_EQ(script.seenBoxes()[1].text, "you have a high score");
-    EXPECT_TRUE(entryRefusedEast);
     EXPECT_EQ(Frmhigh.scores()[9].name(), "Name");
     EXPECT_EQ(Frmhigh.scores()[9].score, 95);
     EXPECT_TRUE(QFile::exists("veltrix.score"));
