@@ -17,6 +17,7 @@
 #include "mainwin/frmmain.h"
 #include "mainwin/commands.h"
 #include "mainwin/help_text.h"
+#include "mainwin/pad_commands.h"
 #include "tests/platform/virtual_pad.h"
 #include "tests/support/modal_script.h"
 #include "tests/support/scratch_dir.h"
@@ -559,6 +560,41 @@ TEST_F(PadWindowTest, StartInTheNameBoxKeepsTheOfferedName) {
     EXPECT_EQ(nameAfterStart, "Name");
     EXPECT_EQ(Frmhigh.scores()[9].name(), "Name");
     EXPECT_EQ(Frmhigh.scores()[9].score, 95);
+}
+
+// Up held in the name box steps the letter again and again until it is let go: "A" at once, then
+// on through the alphabet, and nothing more once released.
+TEST_F(PadWindowTest, UpHeldInTheNameBoxStepsOnUntilLetGo) {
+    QTest::keyClick(&Frmmain, Qt::Key_F2);
+    ModalScript script;
+    QString whileHeld;
+    QString released;
+    QString later;
+    script.thenAnswerMessage().thenAnswerMessage().then([&](QWidget* modal) {
+        auto* dialog = qobject_cast<TFrmhigh*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        QLineEdit* name = dialog->ui().Edtname;
+        ASSERT_TRUE(pad->press(SDL_CONTROLLER_BUTTON_DPAD_UP));
+        // The first repeat comes well after a tap, the next ones faster.
+        EXPECT_TRUE(waitUntil([&] { return name->text() >= "D"; }, 3000));
+        whileHeld = name->text();
+        ASSERT_TRUE(pad->release(SDL_CONTROLLER_BUTTON_DPAD_UP));
+        letKeysArrive();
+        released = name->text();
+        QTest::qWait(PadCommands::firstRepeatMs + 2 * PadCommands::repeatMs);
+        later = name->text();
+        ASSERT_TRUE(pad->click(SDL_CONTROLLER_BUTTON_A));
+        ASSERT_TRUE(waitUntil([&] { return !dialog->ui().pnlNewhigh->isVisible(); }));
+        dialog->ui().btnclose->click();
+    });
+    endGameWith(95);
+
+    ASSERT_TRUE(waitUntil([&] { return script.finished() && !QApplication::activeModalWidget(); }));
+    ASSERT_EQ(whileHeld.size(), 1);
+    EXPECT_GE(whileHeld, "D");
+    EXPECT_LE(whileHeld, "Z");
+    EXPECT_EQ(later, released);  // let go, it stops
+    EXPECT_EQ(Frmhigh.scores()[9].name(), later.toStdString());
 }
 
 namespace {
