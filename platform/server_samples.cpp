@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+#include <pthread.h>
+
 #include "platform/app_title.h"
 #include "platform/game_identity.h"
 #include "platform/wav_sound.h"
@@ -66,7 +68,12 @@ bool ServerSamples::connect() {
     }
     pa_.context_set_state_callback(
         context_,
-        [](pa_context*, void* self) { wakeWorker(self); },
+        [](pa_context*, void* self) {
+            // This runs on libpulse's loop thread, from the connect on: named so, the bench and
+            // top find it.
+            pthread_setname_np(pthread_self(), "veltrix-pulse");
+            wakeWorker(self);
+        },
         this);
     // No server is ever started for the game: without one it stays silent.
     if (pa_.context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) {

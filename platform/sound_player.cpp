@@ -13,6 +13,8 @@
 #include <optional>
 #include <thread>
 
+#include <pthread.h>
+
 #include "platform/app_title.h"
 #include "platform/mixer_output.h"
 #include "platform/mixer_runtime.h"
@@ -67,6 +69,7 @@ public:
 
 private:
     void work() {
+        pthread_setname_np(pthread_self(), "veltrix-sound");  // how the bench and top find it
         for (;;) {
             Request request{};
             {
