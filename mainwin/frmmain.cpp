@@ -39,8 +39,10 @@ void setCaption(QLabel* label, const PlayerWords& text) {
 
 }  // namespace
 
-TFrmmain::TFrmmain(const std::string& padLibrary, const std::string& soundLibrary)
-    : game_(random_, *this),
+TFrmmain::TFrmmain(const std::string& padLibrary, const std::string& soundLibrary,
+                   std::optional<std::uint64_t> seed)
+    : random_(seed),
+      game_(random_, *this),
       keys_(game_.state(), !askForUnbrokenKeyRepeat()),
       pads_(*this, padLibrary),
       sound_(soundLibrary) {

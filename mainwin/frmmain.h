@@ -40,9 +40,10 @@ public:
 
     // FormCreate: the run's best score is 0 and Non Stop is off. The pads are read through the
     // given SDL library and the sounds played through the given SDL_mixer, Debian's unless a
-    // test names others.
+    // test names others. With a seed the cars come the same way in every run (the bench's play).
     explicit TFrmmain(const std::string& padLibrary = Gamepads::defaultLibrary(),
-                      const std::string& soundLibrary = SoundPlayer::defaultLibrary());
+                      const std::string& soundLibrary = SoundPlayer::defaultLibrary(),
+                      std::optional<std::uint64_t> seed = std::nullopt);
     // The high-score dialog, created after this window, that shows the tables and takes names.
     void setHighScoreDialog(TFrmhigh& dialog) { Frmhigh_ = &dialog; }
 
