@@ -2,7 +2,8 @@
 // The CPU time a process spends over a stretch of ticks of a 20-a-second timer: what the game
 // costs while it is played, and what its floor program costs. With VELTRIX_BENCH_SERVER_PIDS
 // (process ids, space-separated) the same stretch is measured for the sound server's processes,
-// and with the context switches of both: how often each woke.
+// and with the context switches of both: how often each woke. The threads the sound names its
+// own (veltrix-sound, veltrix-pulse) are measured apart, as the sound's own cost.
 #pragma once
 
 #include <QApplication>
@@ -10,12 +11,14 @@
 #include <QTimer>
 
 #include <sys/resource.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -34,35 +37,58 @@ inline long processSwitches() {
     return usage.ru_nvcsw + usage.ru_nivcsw;
 }
 
-// Another process's CPU time over all its threads, in milliseconds, and its threads' context
-// switches, from /proc.
+// Another process's CPU time over all its threads, in nanoseconds from its CPU clock, and its
+// threads' context switches, from /proc.
 struct ProcessUse {
     double cpuMs = 0;
     long switches = 0;
 };
 
+inline long taskSwitches(const std::filesystem::path& task) {
+    long switches = 0;
+    std::ifstream status(task / "status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("voluntary_ctxt_switches:", 0) == 0 ||
+            line.rfind("nonvoluntary_ctxt_switches:", 0) == 0) {
+            switches += std::stol(line.substr(line.find(':') + 1));
+        }
+    }
+    return switches;
+}
+
 inline ProcessUse processUse(const std::string& pid) {
     ProcessUse use;
-    std::ifstream stat("/proc/" + pid + "/stat");
-    std::string text((std::istreambuf_iterator<char>(stat)), {});
-    std::istringstream fields(text.substr(text.rfind(')') + 2));
-    std::string field;
-    for (int i = 3; i <= 15 && fields >> field; ++i) {
-        if (i == 14 || i == 15) {  // utime, stime
-            use.cpuMs += std::stod(field) * 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
-        }
+    clockid_t clock{};
+    timespec spent{};
+    if (clock_getcpuclockid(static_cast<pid_t>(std::stol(pid)), &clock) == 0 &&
+        clock_gettime(clock, &spent) == 0) {
+        use.cpuMs = static_cast<double>(spent.tv_sec) * 1e3 + static_cast<double>(spent.tv_nsec) / 1e6;
     }
     std::error_code error;
     for (const auto& task : std::filesystem::directory_iterator("/proc/" + pid + "/task", error)) {
-        std::ifstream status(task.path() / "status");
-        for (std::string line; std::getline(status, line);) {
-            if (line.rfind("voluntary_ctxt_switches:", 0) == 0 ||
-                line.rfind("nonvoluntary_ctxt_switches:", 0) == 0) {
-                use.switches += std::stol(line.substr(line.find(':') + 1));
-            }
-        }
+        use.switches += taskSwitches(task.path());
     }
     return use;
+}
+
+// The CPU time (from schedstat, in nanoseconds) and context switches of each of this process's
+// threads that the sound names its own, by thread id: the worker and libpulse's loop.
+inline std::map<std::string, ProcessUse> soundThreadsUse() {
+    std::map<std::string, ProcessUse> threads;
+    std::error_code error;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task", error)) {
+        std::ifstream commFile(task.path() / "comm");
+        std::string comm;
+        std::getline(commFile, comm);
+        if (comm != "veltrix-sound" && comm != "veltrix-pulse") {
+            continue;
+        }
+        std::ifstream schedstat(task.path() / "schedstat");
+        double ns = 0;
+        schedstat >> ns;
+        threads[task.path().filename().string()] = {ns / 1e6, taskSwitches(task.path())};
+    }
+    return threads;
 }
 
 inline std::vector<std::string> serverPids() {
@@ -102,12 +128,24 @@ private:
             startMs_ = processCpuMs();
             startSwitches_ = processSwitches();
             startServer_ = serverUse();
+            startSound_ = soundThreadsUse();
         } else if (seen_ == lastTick_) {
             const ProcessUse server = serverUse();
+            // A sound thread that started within the stretch counts from nothing.
+            ProcessUse sound;
+            const std::map<std::string, ProcessUse> soundThreads = soundThreadsUse();
+            for (const auto& [thread, use] : soundThreads) {
+                const ProcessUse before = startSound_.count(thread) ? startSound_[thread] : ProcessUse{};
+                sound.cpuMs += use.cpuMs - before.cpuMs;
+                sound.switches += use.switches - before.switches;
+            }
             std::printf("play_cpu_ms %.1f\n", processCpuMs() - startMs_);
             std::printf("play_switches %ld\n", processSwitches() - startSwitches_);
-            std::printf("server_cpu_ms %.1f\n", server.cpuMs - startServer_.cpuMs);
+            std::printf("server_cpu_ms %.3f\n", server.cpuMs - startServer_.cpuMs);
             std::printf("server_switches %ld\n", server.switches - startServer_.switches);
+            std::printf("sound_cpu_ms %.3f\n", sound.cpuMs);
+            std::printf("sound_switches %ld\n", sound.switches);
+            std::printf("sound_threads %zu\n", soundThreads.size());
             QApplication::exit(0);
         }
     }
@@ -118,6 +156,7 @@ private:
     double startMs_ = 0;
     long startSwitches_ = 0;
     ProcessUse startServer_;
+    std::map<std::string, ProcessUse> startSound_;
 };
 
 // A second of warming up, then ten seconds of play.

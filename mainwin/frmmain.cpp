@@ -39,8 +39,9 @@ void setCaption(QLabel* label, const PlayerWords& text) {
 }  // namespace
 
 TFrmmain::TFrmmain(const std::string& padLibrary, const std::string& soundLibrary,
-                   SoundOutputs soundOutputs)
-    : game_(random_, *this),
+                   SoundOutputs soundOutputs, std::optional<std::uint64_t> seed)
+    : random_(seed),
+      game_(random_, *this),
       keys_(game_.state(), !askForUnbrokenKeyRepeat()),
       pads_(*this, padLibrary),
       sound_(soundLibrary, soundOutputs) {

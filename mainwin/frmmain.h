@@ -8,7 +8,9 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "game/game.h"
@@ -42,10 +44,12 @@ public:
 
     // FormCreate: the run's best score is 0 and Non Stop is off. The pads are read through the
     // given SDL library and the sounds played through the given SDL_mixer, Debian's unless a
-    // test names others, on the outputs given (the game tries them all).
+    // test names others, on the outputs given (the game tries them all). With a seed the cars
+    // come the same way in every run (the bench's play).
     explicit TFrmmain(const std::string& padLibrary = Gamepads::defaultLibrary(),
                       const std::string& soundLibrary = SoundPlayer::defaultLibrary(),
-                      SoundOutputs soundOutputs = {});
+                      SoundOutputs soundOutputs = {},
+                      std::optional<std::uint64_t> seed = std::nullopt);
     // The high-score dialog, created after this window, that shows the tables and takes names.
     void setHighScoreDialog(TFrmhigh& dialog) { Frmhigh_ = &dialog; }
 

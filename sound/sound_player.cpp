@@ -41,7 +41,7 @@ public:
 
     static std::thread start(const std::shared_ptr<Worker>& self) {
         return std::thread([self] {
-            pthread_setname_np(pthread_self(), "veltrix-sound");
+            pthread_setname_np(pthread_self(), "veltrix-sound");  // how the bench and top find it
             self->work();
         });
     }
