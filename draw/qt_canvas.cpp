@@ -19,7 +19,7 @@ constexpr int largestSpriteEllipse = 48;
 }  // namespace
 
 QtCanvas::QtCanvas(int margin) : margin_(margin) {
-    makePicture();
+    dropPicture();
 }
 
 QtCanvas::~QtCanvas() = default;
@@ -27,11 +27,11 @@ QtCanvas::~QtCanvas() = default;
 void QtCanvas::setDevicePixelRatio(double ratio) {
     if (ratio != scale_.ratio) {
         scale_.ratio = ratio;
-        makePicture();
+        dropPicture();
     }
 }
 
-void QtCanvas::makePicture() {
+void QtCanvas::dropPicture() {
     painterCanvas_.reset();
     if (painter_.isActive()) {
         painter_.end();
@@ -40,16 +40,25 @@ void QtCanvas::makePicture() {
     deviceMargin_ = scale_.at(margin_);
     const QSize arena(scale_.at(width), scale_.at(height));
     picture_.reset();
-    picture_.emplace(arena, deviceMargin_, scale_.ratio);
     field_.reset();
     onField_.reset(arena, scale_.ratio);
     changed_.reset(arena, scale_.ratio);
     changed_.addWhole();
 }
 
+// A new picture's memory costs its first touch, a few milliseconds: made when first needed, it
+// is never filled for nothing, neither before the window's first frame nor at a scale that the
+// window's screen replaces at once.
+MarginPicture& QtCanvas::picture() const {
+    if (!picture_) {
+        picture_.emplace(QSize(scale_.at(width), scale_.at(height)), deviceMargin_, scale_.ratio);
+    }
+    return *picture_;
+}
+
 Canvas& QtCanvas::painted() {
     if (!painterCanvas_) {
-        painter_.begin(&picture_->whole());
+        painter_.begin(&picture().whole());
         painter_.translate(deviceMargin_, deviceMargin_);
         painterCanvas_ = std::make_unique<PainterCanvas>(painter_, scale_);
     }
@@ -83,12 +92,12 @@ void QtCanvas::fill(const Field& field) {
     const int o = scale_.outline();
     if (field_ == field && !onField_.isWhole()) {
         for (const QRect& drawn : onField_.boxes()) {
-            picture_->fillRectangle(box, drawn.translated(deviceMargin_, deviceMargin_), o, pen,
+            picture().fillRectangle(box, drawn.translated(deviceMargin_, deviceMargin_), o, pen,
                                     brush);
             changed_.add(drawn);
         }
     } else {
-        picture_->fillRectangle(box, box, o, pen, brush);
+        picture().fillRectangle(box, box, o, pen, brush);
         changed_.addWhole();
     }
     field_ = field;
@@ -109,13 +118,13 @@ void QtCanvas::Rectangle(int x1, int y1, int x2, int y2) {
         drewIn(box);
         return;
     }
-    const QRect arena(0, 0, picture_->arena().width(), picture_->arena().height());
+    const QRect arena(0, 0, scale_.at(width), scale_.at(height));
     if (box.contains(arena)) {
         fill({box, pen_, brush_});
         return;
     }
     const QRect inPicture = box.translated(deviceMargin_, deviceMargin_);
-    picture_->fillRectangle(inPicture, inPicture, o, toQRgb(pen_), toQRgb(brush_));
+    picture().fillRectangle(inPicture, inPicture, o, toQRgb(pen_), toQRgb(brush_));
     drewIn(box);
 }
 
@@ -158,8 +167,8 @@ const Sprite* QtCanvas::spriteOf(const SpriteKey& key, int reach, int w, int h,
 }
 
 void QtCanvas::copy(const Sprite& sprite, int x, int y) {
-    sprite.copyTo(picture_->pixels(), picture_->stride(), picture_->size(), deviceMargin_ + x,
-                  deviceMargin_ + y);
+    MarginPicture& into = picture();
+    sprite.copyTo(into.pixels(), into.stride(), into.size(), deviceMargin_ + x, deviceMargin_ + y);
     drewIn(sprite.box(x, y));
 }
 

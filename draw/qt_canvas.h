@@ -52,7 +52,7 @@ public:
 
     // The arena as drawn so far, in device pixels with its device pixel ratio set; see
     // MarginPicture for how long it lasts.
-    const QImage& image() const { return picture_->arena(); }
+    const QImage& image() const { return picture().arena(); }
     // The device pixels of image() that changed since it was last cleared.
     ChangedArea& changed() { return changed_; }
 
@@ -74,8 +74,10 @@ private:
         bool operator==(const Field&) const = default;
     };
 
-    // Makes the blank picture and an empty table of sprites at the current scale.
-    void makePicture();
+    // Forgets the picture and the sprites: the next drawing makes them at the current scale.
+    void dropPicture();
+    // The picture, made blank at the current scale if there is none.
+    MarginPicture& picture() const;
     // The painter's canvas, open on the picture and set to the current pen and brush.
     Canvas& painted();
     // Paints the field, or puts it back where shapes were drawn on it since it was last painted.
@@ -93,7 +95,7 @@ private:
     int margin_;
     DeviceScale scale_;
     int deviceMargin_ = 0;
-    std::optional<MarginPicture> picture_;
+    mutable std::optional<MarginPicture> picture_;  // made by picture()
     ColourValue pen_ = Colour::black;
     ColourValue brush_ = Colour::white;
     QPainter painter_;
