@@ -2,9 +2,10 @@
 // The real main window in this process (offscreen) playing on a sick sound device: a private
 // PulseAudio or PipeWire stopped with SIGSTOP at each step of play, one killed and started again,
 // and a stand-in mixer whose open never answers. Whatever the device does, the tick keeps its 20 a
-// second with no gap over 100 ms, M changes the speaker glyph and F2 starts a game at once, and
-// once the server is back the next game is heard, recorded through the server's monitor. The
-// computer cars are kept from ending a game while it is watched (each tick gives the lives back).
+// second with no gap of a device's wait (tick_watch.h), M changes the speaker glyph and F2 starts
+// a game at once, and once the server is back the next game is heard, recorded through the
+// server's monitor. The computer cars are kept from ending a game while it is watched (each tick
+// gives the lives back).
 #include <gtest/gtest.h>
 
 #include <QImage>

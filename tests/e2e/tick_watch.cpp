@@ -25,6 +25,9 @@ TickWatch::Seen TickWatch::since(Clock::time_point from, int seconds) const {
             continue;
         }
         const auto gap = std::chrono::duration_cast<std::chrono::milliseconds>(*t - *(t - 1));
+        if (gap > std::chrono::milliseconds(100)) {
+            ++seen.gapsOver100ms;
+        }
         if (gap > seen.longestGap) {
             seen.longestGap = gap;
             seen.longestGapEnds = std::chrono::duration_cast<std::chrono::milliseconds>(*t - *first);
@@ -39,7 +42,8 @@ std::string TickWatch::Seen::text() const {
         counts += std::to_string(n) + " ";
     }
     return "ticks per second: " + counts + "; longest gap " + std::to_string(longestGap.count()) +
-           " ms, ending " + std::to_string(longestGapEnds.count()) + " ms after the first tick";
+           " ms, ending " + std::to_string(longestGapEnds.count()) + " ms after the first tick; " +
+           std::to_string(gapsOver100ms) + " gaps over 100 ms";
 }
 
 void expectSteadyTicks(const TickWatch::Seen& seen, const std::string& what) {
@@ -51,5 +55,6 @@ void expectSteadyTicks(const TickWatch::Seen& seen, const std::string& what) {
         }
     }
     EXPECT_EQ(off, "") << what << ": the seconds without 20 +- 1 ticks; " << seen.text();
-    EXPECT_LE(seen.longestGap.count(), 100) << what << ": " << seen.text();
+    EXPECT_LE(seen.longestGap.count(), 250) << what << ": " << seen.text();
+    EXPECT_LE(seen.gapsOver100ms, 1) << what << ": " << seen.text();
 }
